@@ -82,10 +82,10 @@ void BM_PartitaConCaricamentoDaDb(benchmark::State& state) {
     {
         Transazione t(*db);
         for (int club = 1; club <= 18; ++club) {
-            db->exec("INSERT INTO " + NomeTabella("Squadre_", slot) + " (Id, Squadra, Citta) VALUES (?, ?, ?)",
+            db->exec("INSERT INTO " + TabSquadre(slot) + " (Id, Squadra, Citta) VALUES (?, ?, ?)",
                      {club, QStringLiteral("Club%1").arg(club), "Citta"});
             for (const auto& g : Club(club, 800 + club * 4).Giocatori)
-                db->exec("INSERT INTO " + NomeTabella("Giocatori_", slot) +
+                db->exec("INSERT INTO " + TabGiocatori(slot) +
                              " (Id, Squadra, Posiz, Cognome, Nome, Ruolo, Stato, Nascita, Forza, Forma, Eta, cm, kg)"
                              " VALUES (?, ?, ?, ?, ?, ?, 'ITA', 'ITA', ?, 100, ?, ?, ?)",
                          {g.Id, club, g.Posiz, g.Cognome, g.Nome, g.Ruolo, g.Forza, g.Eta, g.cm, g.kg});

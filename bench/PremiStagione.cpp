@@ -23,11 +23,11 @@ void PremiDellaStagione(benchmark::State& stato) {
     const int club = bench::AvviaGiocoDiBench(dir);
     ctx().SlotCarriera = CreaCarriera({QStringLiteral("Bench"), QString::number(club), QStringLiteral("N"), false});
     Database& db = DbSav();
-    db.exec(QStringLiteral("UPDATE %1 SET PG = 1 + abs(random()) % 34, VAL = abs(random()) % 700").arg(Tab(QStringLiteral("Giocatori_"))));
-    db.exec(QStringLiteral("DELETE FROM %1").arg(Tab(QStringLiteral("Giocatori_Coppe_"))));
+    db.exec(QStringLiteral("UPDATE %1 SET PG = 1 + abs(random()) % 34, VAL = abs(random()) % 700").arg(TabGiocatori()));
+    db.exec(QStringLiteral("DELETE FROM %1").arg(TabGiocatoriCoppe()));
     db.exec(QStringLiteral("INSERT INTO %1 (Id, PG, VAL) SELECT g.Id, 1 + abs(random()) % 20, abs(random()) % 400 FROM %2 g "
                            "WHERE g.Squadra IN (SELECT Id FROM %3)")
-                .arg(Tab(QStringLiteral("Giocatori_Coppe_")), Tab(QStringLiteral("Giocatori_")), Tab(QStringLiteral("Coppe_"))));
+                .arg(TabGiocatoriCoppe(), TabGiocatori(), TabCoppe()));
     int premiati = 0;
     for (auto _ : stato) {
         const PremiStagione p = CalcolaPremiStagione();

@@ -18,9 +18,7 @@ namespace corvana {
 
 namespace {
 
-QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
-
-void scriviCondizione(int idGiocatore, Assegnazioni& a) { a.scrivi(DbSav(), giocatori(), QStringLiteral("Id"), idGiocatore); }
+void scriviCondizione(int idGiocatore, Assegnazioni& a) { a.scrivi(DbSav(), TabGiocatori(), QStringLiteral("Id"), idGiocatore); }
 
 // The assignments' texts, in the order of their kinds. The strength, the
 // form, the return date and the MVP counter written are handed back as the

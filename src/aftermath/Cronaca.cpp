@@ -164,8 +164,8 @@ void PubblicaCronacaPartita() {
     InserisciNews(14, oggetto, testo);
 
     if (r.ScartoUtente > 0) {
-        const Valore premio = db.scalar(
-            QStringLiteral("SELECT Vittoria FROM %1 WHERE Scelto = 1 ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Tecnico_"))));
+        const Valore premio =
+            db.scalar(QStringLiteral("SELECT Vittoria FROM %1 WHERE Scelto = 1 ORDER BY rowid LIMIT 1").arg(TabTecnico()));
         if (!premio.isEmpty()) RegistraMovimento(QStringLiteral("Sponsor Tecnico"), premio.toDouble());
     }
     tr.conferma();

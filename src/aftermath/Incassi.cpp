@@ -63,7 +63,7 @@ IncassiPartita RegistraIncassi(const QString& serie, int idCasa, int idOspiti) {
     if (idCasa != utente && idOspiti != utente) return e;
     Database& db = DbSav();
     Transazione t(db);
-    const QString squadre = Tab(QStringLiteral("Squadre_"));
+    const QString squadre = TabSquadre();
 
     // The crowd: price, the home club's standing, the seats.
     double capienza = 0;
@@ -103,10 +103,10 @@ IncassiPartita RegistraIncassi(const QString& serie, int idCasa, int idOspiti) {
         e.TestoIncasso = FormatoNumero(e.Incasso * 1000);
         // The match's date: its calendar row is still the earliest unplayed one of the pair.
         Valore data = db.scalar(QStringLiteral("SELECT Data FROM %1 WHERE Casa = ? AND Ospiti = ? AND PF = 0 ORDER BY Data, rowid LIMIT 1")
-                                    .arg(Tab(QStringLiteral("Calendario_"))),
+                                    .arg(TabCalendario()),
                                 {idCasa, idOspiti});
         if (data.vuoto()) data = ctx().DataCorrente.iso();
-        db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Data, Valore) VALUES ('CAPIENZA', ?, ?)").arg(Tab(QStringLiteral("Stat_"))),
+        db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Data, Valore) VALUES ('CAPIENZA', ?, ?)").arg(TabStat()),
                 {data, static_cast<long long>(e.Presenze)});
         RegistraRecord(static_cast<int>(e.Presenze), QStringLiteral("HI_SP"));
         RegistraRecord(static_cast<int>(e.Presenze * e.PrezzoMedio), QStringLiteral("HI_IN"));
@@ -117,8 +117,7 @@ IncassiPartita RegistraIncassi(const QString& serie, int idCasa, int idOspiti) {
     // TV rights of the chosen contract, by the class of the competition.
     const QString campo = CampoDirittiTv(serie);
     if (!campo.isEmpty()) {
-        const Valore tv =
-            db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE Scelto = 1 ORDER BY rowid LIMIT 1").arg(campo, Tab(QStringLiteral("TV_"))));
+        const Valore tv = db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE Scelto = 1 ORDER BY rowid LIMIT 1").arg(campo, TabTv()));
         if (!tv.isEmpty()) {
             e.DirittiTv = tv.toDouble();
             RegistraMovimento(QStringLiteral("Diritti TV"), e.DirittiTv);

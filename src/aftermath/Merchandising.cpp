@@ -29,7 +29,7 @@ double PrezzoArticolo(int tipo) {
 double CalcolaGiacenza(int tipo) {
     const Valore v = DbSav().scalar(QStringLiteral("SELECT SUM(CASE WHEN Segno = 'C' THEN Qta WHEN Segno = 'R' THEN -Qta ELSE 0 END) "
                                                    "FROM %1 WHERE Tipo = ?")
-                                        .arg(Tab(QStringLiteral("Merch_"))),
+                                        .arg(TabMerch()),
                                     {QString::number(tipo)});
     return v.toDouble();
 }
@@ -58,7 +58,7 @@ void VendiMerchandising(double acquirenti) {
         // Never more than the store holds, and never a negative sale.
         qta = std::max(0.0, std::min(qta, CalcolaGiacenza(k)));
         const double importo = PrezzoArticolo(k) * qta;
-        db.exec(QStringLiteral("INSERT INTO %1 (Tipo, Segno, Qta, Importo) VALUES (?, 'R', ?, ?)").arg(Tab(QStringLiteral("Merch_"))),
+        db.exec(QStringLiteral("INSERT INTO %1 (Tipo, Segno, Qta, Importo) VALUES (?, 'R', ?, ?)").arg(TabMerch()),
                 {QString::number(k), qta, importo});
         RegistraMovimento(QStringLiteral("Vendita Merchandising"), importo / 1000);
     }

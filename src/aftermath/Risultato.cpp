@@ -96,7 +96,7 @@ void ScriviRisultato(const Partita& p, const QString& descrizioneMvp) {
     Database& db = DbSav();
     Transazione t(db, Transazione::Annidata::Unita);
     const bool mvp = p.SlotMVP >= 1 && p.SlotMVP <= 24;
-    const QString cal = Tab(QStringLiteral("Calendario_"));
+    const QString cal = TabCalendario();
     RigheDelGiorno& giorno = righeDelGiorno(db, cal, ctx().DataCorrente);
     for (const RigheDelGiorno::Riga& r : giorno.righe)
         if (r.casa == p.IdCasa && r.ospiti == p.IdOspiti)
@@ -109,7 +109,7 @@ void ScriviRisultato(const Partita& p, const QString& descrizioneMvp) {
 
 void AssicuraRigaCoppe(int idGiocatore) {
     Database& db = DbSav();
-    const QString coppe = Tab(QStringLiteral("Giocatori_Coppe_"));
+    const QString coppe = TabGiocatoriCoppe();
     if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Id = ? LIMIT 1").arg(coppe), {idGiocatore}).isEmpty()) return;
     QStringList nomi{QStringLiteral("Id")}, segni{QStringLiteral("?")};
     Parametri valori{idGiocatore};
@@ -136,10 +136,9 @@ void AssegnaMvp(const Partita& p) {
     if (riga == RigaMvp::Coppe) {
         // The award of a player's first cup game counts too: his row is made first.
         AssicuraRigaCoppe(p.IdMVP);
-        db.exec(QStringLiteral("UPDATE %1 SET MVP = COALESCE(MVP, 0) + 1 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_Coppe_"))),
-                {p.IdMVP});
+        db.exec(QStringLiteral("UPDATE %1 SET MVP = COALESCE(MVP, 0) + 1 WHERE Id = ?").arg(TabGiocatoriCoppe()), {p.IdMVP});
     } else {
-        db.exec(QStringLiteral("UPDATE %1 SET MVP = COALESCE(MVP, 0) + 1 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))), {p.IdMVP});
+        db.exec(QStringLiteral("UPDATE %1 SET MVP = COALESCE(MVP, 0) + 1 WHERE Id = ?").arg(TabGiocatori()), {p.IdMVP});
     }
     t.conferma();
 }

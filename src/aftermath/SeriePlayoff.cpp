@@ -7,9 +7,6 @@ namespace corvana {
 
 namespace {
 
-QString tabPlayoff() { return Tab(QStringLiteral("Playoff_")); }
-QString tabCalendario() { return Tab(QStringLiteral("Calendario_")); }
-
 // The season of the B1 ties: the year of the latest played game, the year
 // every post-season round is dated in.
 int AnnoSpareggiB1() { return AnnoStagioneGiocata(); }
@@ -23,7 +20,7 @@ void DecidiAggregato(const QString& serie, int anno) {
     {
         Cursore c =
             db.query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = ? AND Passa = 0 AND V + P = 2 ORDER BY rowid LIMIT 1")
-                         .arg(tabPlayoff()),
+                         .arg(TabSeriePlayoff()),
                      {serie});
         if (!c.next()) return;
         casa = c.valore(0).toInt();
@@ -35,7 +32,7 @@ void DecidiAggregato(const QString& serie, int anno) {
         // totals hold whoever was at home in game 1.
         Cursore c = db.query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND Year(Data) = ? AND PF > 0 "
                                             "AND ((Casa = ? AND Ospiti = ?) OR (Casa = ? AND Ospiti = ?)) ORDER BY Data, rowid")
-                                 .arg(tabCalendario()),
+                                 .arg(TabCalendario()),
                              {serie, anno, casa, ospiti, ospiti, casa});
         while (c.next()) {
             const int h = c.valore(0).toInt();
@@ -50,8 +47,9 @@ void DecidiAggregato(const QString& serie, int anno) {
         }
     }
     const QString chi = totCasa > totOspiti ? QStringLiteral("Casa") : QStringLiteral("Ospiti");
-    db.exec(QStringLiteral("UPDATE %1 SET Passa = %2 WHERE Serie = ? AND Casa = ? AND Ospiti = ? AND Passa < 1").arg(tabPlayoff(), chi),
-            {serie, casa, ospiti});
+    db.exec(
+        QStringLiteral("UPDATE %1 SET Passa = %2 WHERE Serie = ? AND Casa = ? AND Ospiti = ? AND Passa < 1").arg(TabSeriePlayoff(), chi),
+        {serie, casa, ospiti});
 }
 
 // The tie-break between the winner of B1RP and the loser of B1FP, made once
@@ -59,12 +57,13 @@ void DecidiAggregato(const QString& serie, int anno) {
 // 10 June at the other club's.
 void CreaSpareggioB1(int anno) {
     Database& db = DbSav();
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = 'B1XP' LIMIT 1").arg(tabPlayoff())).isEmpty()) return;
-    const int x1 = db.scalar(QStringLiteral("SELECT Passa FROM %1 WHERE Serie = 'B1RP' ORDER BY rowid LIMIT 1").arg(tabPlayoff())).toInt();
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = 'B1XP' LIMIT 1").arg(TabSeriePlayoff())).isEmpty()) return;
+    const int x1 =
+        db.scalar(QStringLiteral("SELECT Passa FROM %1 WHERE Serie = 'B1RP' ORDER BY rowid LIMIT 1").arg(TabSeriePlayoff())).toInt();
     int x2 = 0;
     {
-        Cursore c =
-            db.query(QStringLiteral("SELECT Casa, Ospiti, Passa FROM %1 WHERE Serie = 'B1FP' ORDER BY rowid LIMIT 1").arg(tabPlayoff()));
+        Cursore c = db.query(
+            QStringLiteral("SELECT Casa, Ospiti, Passa FROM %1 WHERE Serie = 'B1FP' ORDER BY rowid LIMIT 1").arg(TabSeriePlayoff()));
         if (c.next()) {
             const int casa = c.valore(0).toInt(), ospiti = c.valore(1).toInt(), passa = c.valore(2).toInt();
             if (passa != 0 && passa == casa) x2 = ospiti;
@@ -92,7 +91,7 @@ bool SerieAndataRitorno(const QString& serie) {
 void AggiornaSeriePlayoff(const QString& serie, int idCasa, int idOspiti, double puntiCasa, double puntiOspiti) {
     Database& db = DbSav();
     Transazione t(db);
-    const QString po = tabPlayoff();
+    const QString po = TabSeriePlayoff();
 
     // The win goes to the series row in whichever orientation it was written:
     // V counts the wins of the series' first club, P those of the second.
@@ -118,7 +117,7 @@ void AggiornaSeriePlayoff(const QString& serie, int idCasa, int idOspiti, double
                    {serie, idCasa, idOspiti, idCasa, idOspiti})
              .isEmpty();
     if (decisa)
-        db.exec(QStringLiteral("DELETE FROM %1 WHERE Serie = ? AND Casa IN (?, ?) AND Ospiti IN (?, ?) AND PF < 1").arg(tabCalendario()),
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE Serie = ? AND Casa IN (?, ?) AND Ospiti IN (?, ?) AND PF < 1").arg(TabCalendario()),
                 {serie, idCasa, idOspiti, idCasa, idOspiti});
     t.conferma();
 }

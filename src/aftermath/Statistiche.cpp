@@ -118,9 +118,7 @@ void RigaCarriera(const Partita& p, const RigaGara& r, double voto, int giornata
     par.push_back(anno);
     par.push_back(p.SerieCorrente);
     par.push_back(giornata);
-    DbSav().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                     .arg(Tab(QStringLiteral("Giocatori_Carriera_")), nomi.join(u','), segni.join(u',')),
-                 par);
+    DbSav().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(TabGiocatoriCarriera(), nomi.join(u','), segni.join(u',')), par);
 }
 
 // The report values of the user's match, taken from the final state.
@@ -180,17 +178,17 @@ bool SalvaStatistiche(const Partita& p, bool conMvp, const PostiGiocatori* posti
 
     int giornata = 99, anno = 0;
     if (live && !nazionale) {
-        const Valore g = db.scalar(QStringLiteral("SELECT Gio FROM %1 WHERE Data = ? AND Casa = ? AND Ospiti = ? ORDER BY rowid LIMIT 1")
-                                       .arg(Tab(QStringLiteral("Calendario_"))),
-                                   {ctx().DataCorrente.iso(), p.IdCasa, p.IdOspiti});
+        const Valore g = db.scalar(
+            QStringLiteral("SELECT Gio FROM %1 WHERE Data = ? AND Casa = ? AND Ospiti = ? ORDER BY rowid LIMIT 1").arg(TabCalendario()),
+            {ctx().DataCorrente.iso(), p.IdCasa, p.IdOspiti});
         if (!g.vuoto()) giornata = g.toInt();
         anno = AnnoStagioneDi(ctx().DataCorrente.anno(), ctx().DataCorrente.mese());
     }
 
     const bool stagione = CodiceStatisticheStagione(serie);
     const bool coppe = !stagione && CodiceCoppaEuropea(serie);
-    const QString tabGiocatori = Tab(QStringLiteral("Giocatori_"));
-    const QString tabCoppe = Tab(QStringLiteral("Giocatori_Coppe_"));
+    const QString tabGiocatori = TabGiocatori();
+    const QString tabCoppe = TabGiocatoriCoppe();
 
     // The match's players' rows (nothing below moves a player or adds one):
     // the sheet's when it read each one's only row, found by Id otherwise.

@@ -40,7 +40,7 @@ int ScartoAnnoAlbo(const QString& codice) { return codice == QLatin1String("SUP"
 
 bool ScriviAlbo(const QString& codice, const QString& anno, int idSquadra) {
     Database& db = DbSav();
-    const QString albo = Tab(QStringLiteral("Albo_"));
+    const QString albo = TabAlbo();
     if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND Anno = ? LIMIT 1").arg(albo), {codice, anno}).isEmpty())
         return false;
     const Valore player = idSquadra == ctx().IdSquadraUtente ? Valore(1) : Valore::null();
@@ -65,17 +65,15 @@ bool MostraVincitore(const QString& codice) {
     int id = 0;
     QString anno;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Id, Anno FROM %1 WHERE Serie = ? ORDER BY Anno DESC, rowid DESC LIMIT 1")
-                                 .arg(Tab(QStringLiteral("Albo_"))),
-                             {codice});
+        Cursore c = db.query(
+            QStringLiteral("SELECT Id, Anno FROM %1 WHERE Serie = ? ORDER BY Anno DESC, rowid DESC LIMIT 1").arg(TabAlbo()), {codice});
         if (!c.next()) return false;
         id = c.valore(0).toInt();
         anno = c.valore(1).toString();
     }
     QString coach, nome, citta;
     {
-        Cursore c = db.query(
-            QStringLiteral("SELECT Coach, Squadra, Citta FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Squadre_"))), {id});
+        Cursore c = db.query(QStringLiteral("SELECT Coach, Squadra, Citta FROM %1 WHERE Id = ? LIMIT 1").arg(TabSquadre()), {id});
         if (!c.next()) return false;
         coach = c.valore(0).toString();
         nome = c.valore(1).toString();
@@ -102,7 +100,7 @@ bool MostraVincitore(const QString& codice) {
     {
         Cursore c =
             db.query(QStringLiteral("SELECT Id, Stato, Nascita, Ruolo, Cognome FROM %1 WHERE Squadra = ? ORDER BY Posiz, Id LIMIT 15")
-                         .arg(Tab(QStringLiteral("Giocatori_"))),
+                         .arg(TabGiocatori()),
                      {id});
         while (c.next()) {
             QVariantMap g;

@@ -21,27 +21,31 @@ namespace {
 
 const QString kTitolo = QStringLiteral("Corvana 2008");
 
-// Lookup indexes rebuilt at every load: table stem and index name.
-const std::vector<std::pair<const char*, const char*>> kIndiciCaricamento{{"Giocatori_", "PrimaryKey"},
-                                                                          {"Giocatori_", "SoloId"},
-                                                                          {"Giocatori_", "Svincolati"},
-                                                                          {"Giocatori_", "Prestiti"},
-                                                                          {"Squadre_", "SoloId"},
-                                                                          {"Giocatori_Coppe_", "PrimaryKey"},
-                                                                          {"Giocatori_Storico_", "Stagione"},
-                                                                          {"Calendario_", "PrimaryKey"},
-                                                                          {"Calendario_", "Giocate"},
-                                                                          {"Calendario_", "Serie"},
-                                                                          {"Calendario_", "DaGiocare"},
-                                                                          {"Calendario_", "NonGiocate"},
-                                                                          {"Calendario_", "Segnaposto"},
-                                                                          {"Calendario_", "SegnapostoOspiti"},
-                                                                          {"Tab_", "Chiave"},
-                                                                          {"News_", "Prog"},
-                                                                          {"Trasferimenti_", "Data"}};
+// Lookup indexes rebuilt at every load: the table and the index's name.
+struct IndiceCaricamento {
+    TabellaDiCarriera tabella;
+    const char* indice;
+};
+const IndiceCaricamento kIndiciCaricamento[] = {{TabGiocatori, "PrimaryKey"},
+                                                {TabGiocatori, "SoloId"},
+                                                {TabGiocatori, "Svincolati"},
+                                                {TabGiocatori, "Prestiti"},
+                                                {TabSquadre, "SoloId"},
+                                                {TabGiocatoriCoppe, "PrimaryKey"},
+                                                {TabGiocatoriStorico, "Stagione"},
+                                                {TabCalendario, "PrimaryKey"},
+                                                {TabCalendario, "Giocate"},
+                                                {TabCalendario, "Serie"},
+                                                {TabCalendario, "DaGiocare"},
+                                                {TabCalendario, "NonGiocate"},
+                                                {TabCalendario, "Segnaposto"},
+                                                {TabCalendario, "SegnapostoOspiti"},
+                                                {TabImpostazioni, "Chiave"},
+                                                {TabNews, "Prog"},
+                                                {TabTrasferimenti, "Data"}};
 
 void riparaGiocatori(Database& db) {
-    const QString g = Tab(QStringLiteral("Giocatori_"));
+    const QString g = TabGiocatori();
     struct Riga {
         int64_t rowid;
         int eta, etaMax, anno;
@@ -116,7 +120,7 @@ EsitoCaricamento CaricaCarriera(int slot, const std::function<void()>& caricata)
     }
     bool nazionale = false;
     {
-        Cursore c = db.query(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(NomeTabella(QStringLiteral("Giocatori_"), slot)));
+        Cursore c = db.query(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(TabGiocatori(slot)));
         nazionale = c.haColonna(QStringLiteral("Nazionale"));
     }
     if (!nazionale) {
@@ -138,13 +142,13 @@ EsitoCaricamento CaricaCarriera(int slot, const std::function<void()>& caricata)
         CaricaStaff();
         CaricaPreferenze();
         CreaSchemi();
-        for (const auto& [stem, indice] : kIndiciCaricamento) db.exec(SqlEliminaIndice(QLatin1String(indice), Tab(QLatin1String(stem))));
-        for (const auto& [stem, indice] : kIndiciCaricamento)
-            db.exec(SqlCreaIndice(*TabellaCarriera(QLatin1String(stem)), QLatin1String(indice), Tab(QLatin1String(stem))));
+        for (const auto& [tabella, indice] : kIndiciCaricamento) db.exec(SqlEliminaIndice(QLatin1String(indice), tabella()));
+        for (const auto& [tabella, indice] : kIndiciCaricamento)
+            db.exec(SqlCreaIndice(tabella.definizione(), QLatin1String(indice), tabella()));
         db.exec(QStringLiteral("DELETE FROM main.T_SERIE"));
         const QString colSerie = TabellaTSerie().nomiColonne().join(u',');
         db.exec(QStringLiteral("INSERT INTO main.T_SERIE (%1) SELECT %1 FROM base.T_serie ORDER BY rowid").arg(colSerie));
-        const QString tab = Tab(QStringLiteral("Tab_"));
+        const QString tab = TabImpostazioni();
         db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave IN ('INFO', 'STATI', 'NAZIO')").arg(tab));
         db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula, Descr) SELECT Chiave, Valore, Formula, Descr FROM base.Tab_Base "
                                "WHERE Chiave IN ('INFO', 'STATI', 'NAZIO') ORDER BY rowid")
@@ -159,7 +163,7 @@ EsitoCaricamento CaricaCarriera(int slot, const std::function<void()>& caricata)
                 Cursore c = db.query(
                     QStringLiteral(
                         "SELECT DISTINCT S.Id FROM %1 S JOIN %2 G ON S.Id = G.Squadra WHERE S.Id <> ? AND G.Posiz = 0 ORDER BY S.Id")
-                        .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_"))),
+                        .arg(TabSquadre(), TabGiocatori()),
                     {x.IdSquadraUtente});
                 while (c.next()) senza.push_back(c.valore(0).toInt());
             }

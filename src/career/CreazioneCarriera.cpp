@@ -18,6 +18,9 @@
 #include "season/CalendarioGirone.h"
 #include "squad/Formazione.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace corvana {
 
 namespace {
@@ -29,7 +32,7 @@ void copiaModello(Database& db, const DefTabella& t, int slot) {
 
 // Ages, salaries, contracts and retirement ages of every player.
 void valoriGiocatori(Database& db) {
-    const QString g = Tab(QStringLiteral("Giocatori_"));
+    const QString g = TabGiocatori();
     const auto primo = Data::daIso(db.scalar(QStringLiteral("SELECT MIN(Data) FROM base.CALENDARIO18_BASE")).toString());
     const int anno = primo ? primo->anno() : ctx().AnnoBase;
     db.exec(QStringLiteral("UPDATE %1 SET Eta = ? - Anno").arg(g), {anno});
@@ -51,8 +54,7 @@ void valoriGiocatori(Database& db) {
 
 void segnaGareUtente(Database& db) {
     const int u = ctx().IdSquadraUtente;
-    db.exec(QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF = 0 AND (Casa = ? OR Ospiti = ?)").arg(Tab(QStringLiteral("Calendario_"))),
-            {u, u, u});
+    db.exec(QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF = 0 AND (Casa = ? OR Ospiti = ?)").arg(TabCalendario()), {u, u, u});
 }
 
 void newsIniziali(bool carriera) {
@@ -94,37 +96,36 @@ int CreaCarriera(const DatiNuovaCarriera& d) {
             if (db.esisteTabella(nome)) throw ErroreDb(QStringLiteral("La tabella %1 esiste già nel file dei salvataggi.").arg(nome));
             db.exec(SqlCreaTabella(def, nome));
         }
-        for (const char* stem : {"Squadre_", "Giocatori_", "Coppe_"}) copiaModello(db, *TabellaCarriera(QLatin1String(stem)), slot);
-        db.exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {allenatore, u});
+        // The clubs, the players and the cups' entrants first, which the
+        // start reads; the calendar is made from the base's calendars.
+        const TabellaDiCarriera primeCopiate[] = {TabSquadre, TabGiocatori, TabCoppe};
+        for (const TabellaDiCarriera& t : primeCopiate) copiaModello(db, t.definizione(), slot);
+        db.exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = ?").arg(TabSquadre()), {allenatore, u});
 
         // Advanced start: a club outside the leagues takes the C1A place of
         // club 443. A league club starts normally whatever the box says.
-        const QString serieUtente =
-            db.scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {u}).toString();
+        const QString serieUtente = db.scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Id = ?").arg(TabSquadre()), {u}).toString();
         const bool scambio = !carriera && serieUtente.compare(QLatin1String("DALT"), Qt::CaseInsensitive) == 0;
         if (scambio) {
-            db.exec(QStringLiteral("UPDATE %1 SET Serie = 'DALT' WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))),
-                    {kSquadraScambioAvanzato});
-            db.exec(QStringLiteral("UPDATE %1 SET Serie = 'C1A' WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {u});
+            db.exec(QStringLiteral("UPDATE %1 SET Serie = 'DALT' WHERE Id = ?").arg(TabSquadre()), {kSquadraScambioAvanzato});
+            db.exec(QStringLiteral("UPDATE %1 SET Serie = 'C1A' WHERE Id = ?").arg(TabSquadre()), {u});
         }
 
         valoriGiocatori(db);
         CreaCalendariCampionati();
         db.exec(QStringLiteral(
                     "INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, 1, 'SUP', 10, 18, 0, 0, 0, 0, 0)")
-                    .arg(Tab(QStringLiteral("Calendario_"))),
+                    .arg(TabCalendario()),
                 {Data(c.AnnoBase, 10, 2).iso()});
-        db.exec(QStringLiteral("UPDATE %1 SET Spec = NULL").arg(Tab(QStringLiteral("Giocatori_"))));
+        db.exec(QStringLiteral("UPDATE %1 SET Spec = NULL").arg(TabGiocatori()));
 
         for (const DefTabella& def : TabelleCarriera()) {
-            if (def.modello.isEmpty()) continue;
-            const QString stem = def.nome.toUpper();
-            if (stem == QLatin1String("SQUADRE_") || stem == QLatin1String("GIOCATORI_") || stem == QLatin1String("COPPE_") ||
-                stem == QLatin1String("CALENDARIO_"))
+            const auto fatta = [&def](const TabellaDiCarriera& t) { return &t.definizione() == &def; };
+            if (def.modello.isEmpty() || fatta(TabCalendario) || std::any_of(std::begin(primeCopiate), std::end(primeCopiate), fatta))
                 continue;
             copiaModello(db, def, slot);
         }
-        db.exec(QStringLiteral("UPDATE %1 SET Offensivo = 99").arg(Tab(QStringLiteral("Tattica_"))));
+        db.exec(QStringLiteral("UPDATE %1 SET Offensivo = 99").arg(TabTattica()));
 
         // Settings: the competition table and every row of Tab_Base.
         db.exec(QStringLiteral("DELETE FROM main.T_SERIE"));
@@ -133,16 +134,16 @@ int CreaCarriera(const DatiNuovaCarriera& d) {
         db.exec(
             QStringLiteral(
                 "INSERT INTO %1 (Chiave, Valore, Formula, Descr) SELECT Chiave, Valore, Formula, Descr FROM base.Tab_Base ORDER BY rowid")
-                .arg(Tab(QStringLiteral("Tab_"))));
+                .arg(TabImpostazioni()));
         if (scambio) AggiungiImpostazione(QStringLiteral("MERCATO"), QString::number(u), QString::number(kMercatoAvanzato));
         AggiungiImpostazione(QStringLiteral("BATCH"), QStringLiteral("RIGE"));
         for (const char* tipo : {"GM", "FISIO", "PREP", "VICE"})
-            db.exec(QStringLiteral("INSERT INTO %1 (Tipo, Nome, stelle, Scelto) VALUES (?, ?, 1, 1)").arg(Tab(QStringLiteral("Staff_"))),
+            db.exec(QStringLiteral("INSERT INTO %1 (Tipo, Nome, stelle, Scelto) VALUES (?, ?, 1, 1)").arg(TabStaff()),
                     {QString::fromLatin1(tipo), GeneraNome(QStringLiteral("ITA"))});
         CalcolaMercatoBase();
         CaricaStaff();
         if (scambio)
-            db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'MERCATO' AND Valore = ?").arg(Tab(QStringLiteral("Tab_"))),
+            db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'MERCATO' AND Valore = ?").arg(TabImpostazioni()),
                     {QString::number(kSquadraScambioAvanzato)});
         CaricaPreferenze();
 
@@ -152,7 +153,7 @@ int CreaCarriera(const DatiNuovaCarriera& d) {
         // Every club's line-up, then the user's games, morale, news, schemes.
         std::vector<int> squadre;
         {
-            Cursore q = db.query(QStringLiteral("SELECT Id FROM %1 ORDER BY rowid").arg(Tab(QStringLiteral("Squadre_"))));
+            Cursore q = db.query(QStringLiteral("SELECT Id FROM %1 ORDER BY rowid").arg(TabSquadre()));
             while (q.next()) squadre.push_back(q.valore(0).toInt());
         }
         for (int id : squadre) {

@@ -31,9 +31,9 @@ GraficoAffluenza CaricaGraficoAffluenza() {
     GraficoAffluenza g;
     g.etichette.fill(QStringLiteral("0"));
     Database& db = DbSav();
-    Cursore c = db.query(QStringLiteral("SELECT Data, Valore FROM %1 WHERE Chiave = 'CAPIENZA' ORDER BY Data, rowid LIMIT ?")
-                             .arg(Tab(QStringLiteral("Stat_"))),
-                         {kSlotAffluenza});
+    Cursore c =
+        db.query(QStringLiteral("SELECT Data, Valore FROM %1 WHERE Chiave = 'CAPIENZA' ORDER BY Data, rowid LIMIT ?").arg(TabStat()),
+                 {kSlotAffluenza});
     for (int i = 0; i < kSlotAffluenza && c.next(); ++i) {
         g.visibile = true;
         const std::optional<Data> d = Data::daIso(c.valore(0).toString());
@@ -42,7 +42,7 @@ GraficoAffluenza CaricaGraficoAffluenza() {
     }
     if (!g.visibile) return g;
     const Valore record =
-        db.scalar(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'HI_SP' ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Tab_"))));
+        db.scalar(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'HI_SP' ORDER BY rowid LIMIT 1").arg(TabImpostazioni()));
     g.scala = ScalaPerRecord(record.isEmpty() ? std::nullopt : std::optional<long long>(record.toLong()));
     return g;
 }

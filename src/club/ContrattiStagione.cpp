@@ -12,11 +12,11 @@ namespace corvana {
 
 namespace {
 
-QString serieUtente() { return DbSav().cerca(Tab(QStringLiteral("Squadre_")), ctx().IdSquadraUtente, QStringLiteral("Serie")).toString(); }
+QString serieUtente() { return DbSav().cerca(TabSquadre(), ctx().IdSquadraUtente, QStringLiteral("Serie")).toString(); }
 
-int conta(const QString& stem, const QString& condizione = {}, const Parametri& p = {}) {
+int conta(const QString& tabella, const QString& condizione = {}, const Parametri& p = {}) {
     return DbSav()
-        .scalar(QStringLiteral("SELECT count(*) FROM %1%2").arg(Tab(stem), condizione.isEmpty() ? QString() : u' ' + condizione), p)
+        .scalar(QStringLiteral("SELECT count(*) FROM %1%2").arg(tabella, condizione.isEmpty() ? QString() : u' ' + condizione), p)
         .toInt();
 }
 
@@ -41,28 +41,28 @@ double MoltiplicatoreContratto(Contratto tipo, const QString& serie) {
 // ---- technical sponsor -------------------------------------------------------
 
 void PreparaOfferteTecnico() {
-    if (conta(QStringLiteral("Tecnico_")) > 0) return;
+    if (conta(TabTecnico()) > 0) return;
     const double m = MoltiplicatoreContratto(Contratto::Tecnico, serieUtente());
     Database& db = DbSav();
     Transazione t(db);
     for (int i = 0; i < 5; ++i) {
         const double contratto = Rnd() * 200 * m;
         const double vittoria = Rnd() * 10 * m;
-        db.exec(QStringLiteral("INSERT INTO %1 (Id, contratto, Vittoria, Scelto) VALUES (?, ?, ?, 0)").arg(Tab("Tecnico_")),
+        db.exec(QStringLiteral("INSERT INTO %1 (Id, contratto, Vittoria, Scelto) VALUES (?, ?, ?, 0)").arg(TabTecnico()),
                 {i, contratto, vittoria});
     }
     t.conferma();
 }
 
-bool TecnicoFirmato() { return conta(QStringLiteral("Tecnico_"), QStringLiteral("WHERE Scelto = 1")) > 0; }
+bool TecnicoFirmato() { return conta(TabTecnico(), QStringLiteral("WHERE Scelto = 1")) > 0; }
 
 bool FirmaTecnico(int offerta) {
     if (offerta < 0 || offerta > 4) return false;
     if (TecnicoFirmato()) return true;  // the choice is final for the season
     Database& db = DbSav();
     Transazione t(db);
-    db.exec(QStringLiteral("UPDATE %1 SET Scelto = 0").arg(Tab("Tecnico_")));
-    db.exec(QStringLiteral("UPDATE %1 SET Scelto = 1 WHERE Id = ?").arg(Tab("Tecnico_")), {offerta});
+    db.exec(QStringLiteral("UPDATE %1 SET Scelto = 0").arg(TabTecnico()));
+    db.exec(QStringLiteral("UPDATE %1 SET Scelto = 1 WHERE Id = ?").arg(TabTecnico()), {offerta});
     t.conferma();
     return TecnicoFirmato();
 }
@@ -70,7 +70,7 @@ bool FirmaTecnico(int offerta) {
 // ---- sponsors ----------------------------------------------------------------
 
 void PreparaOfferteSponsor() {
-    if (conta(QStringLiteral("Sponsor_")) > 0) return;
+    if (conta(TabSponsor()) > 0) return;
     const double m = MoltiplicatoreContratto(Contratto::Sponsor, serieUtente());
     Database& db = DbSav();
     Transazione t(db);
@@ -93,20 +93,19 @@ void PreparaOfferteSponsor() {
         const double coppe = Rnd() * 8000;
         db.exec(QStringLiteral("INSERT INTO %1 (Id, base_inc, camp_inc, camp_pos, play_inc, fina_inc, copp_inc, Scelto) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, 0)")
-                    .arg(Tab("Sponsor_")),
+                    .arg(TabSponsor()),
                 {i, base, baseCampionato * m, pos, playoff, finale, coppe});
     }
     t.conferma();
 }
 
-bool SponsorFirmati() { return conta(QStringLiteral("Sponsor_"), QStringLiteral("WHERE Scelto = 1")) >= 3; }
+bool SponsorFirmati() { return conta(TabSponsor(), QStringLiteral("WHERE Scelto = 1")) >= 3; }
 
 double PremioPosizioneSponsor(int posizione) {
     if (posizione <= 0) return 0;
     const double s =
         DbSav()
-            .scalar(QStringLiteral("SELECT SUM(camp_inc) FROM %1 WHERE Scelto = 1 AND camp_pos >= ?").arg(Tab(QStringLiteral("Sponsor_"))),
-                    {posizione})
+            .scalar(QStringLiteral("SELECT SUM(camp_inc) FROM %1 WHERE Scelto = 1 AND camp_pos >= ?").arg(TabSponsor()), {posizione})
             .toDouble();
     return std::isfinite(s) ? s : 0;
 }
@@ -122,7 +121,7 @@ bool FirmaSponsor(const std::vector<int>& offerte) {
     }
     Database& db = DbSav();
     Transazione t(db);
-    for (int id : scelte) db.exec(QStringLiteral("UPDATE %1 SET Scelto = 1 WHERE Id = ?").arg(Tab("Sponsor_")), {id});
+    for (int id : scelte) db.exec(QStringLiteral("UPDATE %1 SET Scelto = 1 WHERE Id = ?").arg(TabSponsor()), {id});
     t.conferma();
     return true;
 }
@@ -131,12 +130,12 @@ bool FirmaSponsor(const std::vector<int>& offerte) {
 
 void PreparaOfferteTV() {
     Database& db = DbSav();
-    const QString tv = Tab(QStringLiteral("TV_"));
+    const QString tv = TabTv();
     Transazione t(db);
-    if (conta(QStringLiteral("TV_"), QStringLiteral("WHERE TV = 5")) == 0)
+    if (conta(TabTv(), QStringLiteral("WHERE TV = 5")) == 0)
         db.exec(QStringLiteral("INSERT INTO %1 (TV, Campionato, PlayOff, Coppe, ITALIA, Scelto) VALUES (5, 0, 0, 0, 0, 0)").arg(tv));
     for (int n = 1; n <= 4; ++n) {  // the rows the offers need, in order
-        if (conta(QStringLiteral("TV_"), QStringLiteral("WHERE TV = ?"), {n}) == 0)
+        if (conta(TabTv(), QStringLiteral("WHERE TV = ?"), {n}) == 0)
             db.exec(QStringLiteral("INSERT INTO %1 (TV, Campionato, PlayOff, Coppe, ITALIA, Scelto) VALUES (?, 0, 0, 0, 0, 0)").arg(tv),
                     {n});
     }
@@ -161,14 +160,14 @@ void PreparaOfferteTV() {
     t.conferma();
 }
 
-bool TVFirmata() { return conta(QStringLiteral("TV_"), QStringLiteral("WHERE Scelto = 1")) > 0; }
+bool TVFirmata() { return conta(TabTv(), QStringLiteral("WHERE Scelto = 1")) > 0; }
 
 bool FirmaTV(int posizione) {
     if (posizione < 0 || posizione > 4) return false;
     Database& db = DbSav();
     Transazione t(db);
-    db.exec(QStringLiteral("UPDATE %1 SET Scelto = 0").arg(Tab("TV_")));
-    db.exec(QStringLiteral("UPDATE %1 SET Scelto = 1 WHERE TV = ?").arg(Tab("TV_")), {posizione + 1});
+    db.exec(QStringLiteral("UPDATE %1 SET Scelto = 0").arg(TabTv()));
+    db.exec(QStringLiteral("UPDATE %1 SET Scelto = 1 WHERE TV = ?").arg(TabTv()), {posizione + 1});
     t.conferma();
     return TVFirmata();
 }
@@ -177,7 +176,7 @@ bool FirmaTV(int posizione) {
 
 std::vector<OffertaTecnico> OfferteTecnico() {
     std::vector<OffertaTecnico> r;
-    Cursore q = DbSav().query(QStringLiteral("SELECT contratto, Vittoria, Scelto FROM %1 ORDER BY Id LIMIT 5").arg(Tab("Tecnico_")));
+    Cursore q = DbSav().query(QStringLiteral("SELECT contratto, Vittoria, Scelto FROM %1 ORDER BY Id LIMIT 5").arg(TabTecnico()));
     while (q.next()) r.push_back({q.valore(0).toDouble(), q.valore(1).toDouble(), q.valore(2).toInt() == 1});
     return r;
 }
@@ -186,7 +185,7 @@ std::vector<OffertaSponsor> OfferteSponsor() {
     std::vector<OffertaSponsor> r;
     Cursore q = DbSav().query(QStringLiteral("SELECT base_inc, camp_inc, camp_pos, fina_inc, play_inc, copp_inc, Scelto FROM %1 "
                                              "ORDER BY Id LIMIT 8")
-                                  .arg(Tab("Sponsor_")));
+                                  .arg(TabSponsor()));
     while (q.next()) {
         OffertaSponsor o;
         o.contratto = q.valore(0).toDouble();
@@ -203,8 +202,7 @@ std::vector<OffertaSponsor> OfferteSponsor() {
 
 std::vector<OffertaTV> OfferteTV() {
     std::vector<OffertaTV> r;
-    Cursore q =
-        DbSav().query(QStringLiteral("SELECT Campionato, ITALIA, PlayOff, Coppe, Scelto FROM %1 ORDER BY TV LIMIT 5").arg(Tab("TV_")));
+    Cursore q = DbSav().query(QStringLiteral("SELECT Campionato, ITALIA, PlayOff, Coppe, Scelto FROM %1 ORDER BY TV LIMIT 5").arg(TabTv()));
     while (q.next())
         r.push_back(
             {q.valore(0).toDouble(), q.valore(1).toDouble(), q.valore(2).toDouble(), q.valore(3).toDouble(), q.valore(4).toInt() == 1});
@@ -217,19 +215,19 @@ void FirmaContrattiMigliori() {
     Database& db = DbSav();
     if (!TecnicoFirmato()) {
         PreparaOfferteTecnico();
-        FirmaTecnico(db.scalar(QStringLiteral("SELECT Id FROM %1 ORDER BY contratto + 20 * Vittoria DESC, Id LIMIT 1").arg(Tab("Tecnico_")))
-                         .toInt());
+        FirmaTecnico(
+            db.scalar(QStringLiteral("SELECT Id FROM %1 ORDER BY contratto + 20 * Vittoria DESC, Id LIMIT 1").arg(TabTecnico())).toInt());
     }
     if (!SponsorFirmati()) {
         PreparaOfferteSponsor();
         std::vector<int> migliori;
-        Cursore q = db.query(QStringLiteral("SELECT Id FROM %1 ORDER BY base_inc + camp_inc DESC, Id LIMIT 3").arg(Tab("Sponsor_")));
+        Cursore q = db.query(QStringLiteral("SELECT Id FROM %1 ORDER BY base_inc + camp_inc DESC, Id LIMIT 3").arg(TabSponsor()));
         while (q.next()) migliori.push_back(q["Id"].toInt());
         FirmaSponsor(migliori);
     }
     if (!TVFirmata()) {
         PreparaOfferteTV();
-        FirmaTV(db.scalar(QStringLiteral("SELECT TV FROM %1 ORDER BY Campionato + PlayOff DESC, TV LIMIT 1").arg(Tab("TV_"))).toInt() - 1);
+        FirmaTV(db.scalar(QStringLiteral("SELECT TV FROM %1 ORDER BY Campionato + PlayOff DESC, TV LIMIT 1").arg(TabTv())).toInt() - 1);
     }
 }
 

@@ -26,7 +26,7 @@ std::array<MembroStaff, 4> StaffAssunto() {
 
 void VerificaDispStaff() {
     Database& db = DbSav();
-    const QString tabella = Tab(QStringLiteral("Staff_"));
+    const QString tabella = TabStaff();
     if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Scelto = 0 LIMIT 1").arg(tabella)).isEmpty()) return;
     CaricaStaff();
     const StaffCarriera& s = staff();
@@ -46,9 +46,9 @@ void VerificaDispStaff() {
 
 std::vector<CandidatoStaff> CandidatiStaff(int ruolo) {
     std::vector<CandidatoStaff> r;
-    Cursore c = DbSav().query(QStringLiteral("SELECT rowid, Nome, stelle FROM %1 WHERE Scelto = 0 AND Tipo = ? ORDER BY rowid")
-                                  .arg(Tab(QStringLiteral("Staff_"))),
-                              {CodiceRuoloStaff(ruolo)});
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT rowid, Nome, stelle FROM %1 WHERE Scelto = 0 AND Tipo = ? ORDER BY rowid").arg(TabStaff()),
+                      {CodiceRuoloStaff(ruolo)});
     while (c.next()) r.push_back({c.valore(0).toLong(), c.valore(1).toString(), c.valore(2).toInt()});
     return r;
 }
@@ -57,7 +57,7 @@ double CompensoStaff(int stelle) { return 50.0 * stelle; }
 
 bool IngaggiaStaff(int ruolo, long long riga) {
     Database& db = DbSav();
-    const QString tabella = Tab(QStringLiteral("Staff_"));
+    const QString tabella = TabStaff();
     const QString codice = CodiceRuoloStaff(ruolo);
     QString nome;
     int stelle = 0;

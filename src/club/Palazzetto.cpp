@@ -56,9 +56,9 @@ QString ImmagineArena(double capienza, int idSquadra) {
 
 VistaPalazzetto CaricaPalazzetto() {
     VistaPalazzetto v;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Luogo, Capienza, Prezzo, Prezzograd, Prezzodist, Prezzopart FROM %1 WHERE Id = ?")
-                                  .arg(Tab(QStringLiteral("Squadre_"))),
-                              {ctx().IdSquadraUtente});
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Luogo, Capienza, Prezzo, Prezzograd, Prezzodist, Prezzopart FROM %1 WHERE Id = ?").arg(TabSquadre()),
+        {ctx().IdSquadraUtente});
     if (c.next()) {
         v.luogo = c.valore(0).toString();
         v.capienza = c.valore(1).toLong();
@@ -72,7 +72,7 @@ VistaPalazzetto CaricaPalazzetto() {
 
 void SalvaPrezzi(const std::array<int, kSettori>& prezzi) {
     Database& db = DbSav();
-    const QString squadre = Tab(QStringLiteral("Squadre_"));
+    const QString squadre = TabSquadre();
     Transazione t(db);
     const double capienza =
         db.scalar(QStringLiteral("SELECT Capienza FROM %1 WHERE Id = ?").arg(squadre), {ctx().IdSquadraUtente}).toDouble();
@@ -95,8 +95,7 @@ int CambiaPostiLavori(int posti, int passo) {
 }
 
 std::optional<LavoriInCorso> CaricaLavori() {
-    Cursore c = DbSav().query(
-        QStringLiteral("SELECT Posti, Importo, Settimane FROM %1 ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Lavori_"))));
+    Cursore c = DbSav().query(QStringLiteral("SELECT Posti, Importo, Settimane FROM %1 ORDER BY rowid LIMIT 1").arg(TabLavori()));
     if (!c.next()) return std::nullopt;
     return LavoriInCorso{c.valore(0).toInt(), c.valore(1).toDouble(), c.valore(2).toInt()};
 }
@@ -107,7 +106,7 @@ EsitoLavori OrdinaLavori(int posti) {
     Database& db = DbSav();
     Transazione t(db);
     if (CaricaLavori()) return EsitoLavori::GiaInCorso;
-    db.exec(QStringLiteral("INSERT INTO %1 (Posti, Importo, Settimane) VALUES (?, ?, ?)").arg(Tab(QStringLiteral("Lavori_"))),
+    db.exec(QStringLiteral("INSERT INTO %1 (Posti, Importo, Settimane) VALUES (?, ?, ?)").arg(TabLavori()),
             {posti, CostoLavori(posti), posti / kPassoLavori});
     t.conferma();
     return EsitoLavori::Ordinati;

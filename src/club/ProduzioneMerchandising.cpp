@@ -35,9 +35,8 @@ QString DescrizioneArticolo(int articolo) {
 
 SituazioneArticolo CaricaArticolo(int articolo) {
     SituazioneArticolo s;
-    Cursore c = DbSav().query(
-        QStringLiteral("SELECT Segno, SUM(Importo), SUM(Qta) FROM %1 WHERE Tipo = ? GROUP BY Segno").arg(Tab(QStringLiteral("Merch_"))),
-        {QString::number(articolo)});
+    Cursore c = DbSav().query(QStringLiteral("SELECT Segno, SUM(Importo), SUM(Qta) FROM %1 WHERE Tipo = ? GROUP BY Segno").arg(TabMerch()),
+                              {QString::number(articolo)});
     while (c.next()) {
         const QString segno = c.valore(0).toString().trimmed().toUpper();
         if (segno == QLatin1String("C")) {
@@ -61,7 +60,7 @@ bool ProduciMerchandising(int articolo, int lotto) {
     if (ctx().RispostaMsg != QLatin1String("SI")) return false;
     Database& db = DbSav();
     Transazione t(db);
-    db.exec(QStringLiteral("INSERT INTO %1 (Tipo, Segno, Importo, Qta) VALUES (?, 'C', ?, ?)").arg(Tab(QStringLiteral("Merch_"))),
+    db.exec(QStringLiteral("INSERT INTO %1 (Tipo, Segno, Importo, Qta) VALUES (?, 'C', ?, ?)").arg(TabMerch()),
             {QString::number(articolo), l.costo(), l.quantita});
     RegistraMovimento(QStringLiteral("Produz. Merchandising"), -l.costo() / 1000);
     t.conferma();

@@ -13,7 +13,7 @@ namespace corvana {
 void CediMigliori(int idSquadra, int quanti, bool fineStagione) {
     if (idSquadra == ctx().IdSquadraUtente) return;
     Database& db = DbSav();
-    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+    const QString giocatori = TabGiocatori();
     std::vector<int> migliori;
     {
         Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Forza DESC, Id").arg(giocatori), {idSquadra});
@@ -38,15 +38,15 @@ void CediMigliori(int idSquadra, int quanti, bool fineStagione) {
 
 void BilanciaSquadre(bool includiUtente) {
     Database& db = DbSav();
-    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+    const QString giocatori = TabGiocatori();
     struct Obiettivo {
         int club;
         double forza;
     };
     std::vector<Obiettivo> obiettivi;
     {
-        Cursore c = db.query(
-            QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = 'MERCATO' ORDER BY rowid").arg(Tab(QStringLiteral("Tab_"))));
+        Cursore c =
+            db.query(QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = 'MERCATO' ORDER BY rowid").arg(TabImpostazioni()));
         while (c.next()) obiettivi.push_back({Satura<int>(std::trunc(Val(c.valore(0).toString()))), Val(c.valore(1).toString())});
     }
     for (const Obiettivo& o : obiettivi) {

@@ -42,10 +42,8 @@ struct StatoUtente {
 StatoUtente leggiStatoUtente() {
     Database& db = DbSav();
     StatoUtente s;
-    s.giocatori =
-        static_cast<int>(db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))),
-                                   {ctx().IdSquadraUtente})
-                             .toLong());
+    s.giocatori = static_cast<int>(
+        db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(TabGiocatori()), {ctx().IdSquadraUtente}).toLong());
     s.inTrattativa = GiocatoriInTrattativa();
     return s;
 }
@@ -71,7 +69,7 @@ bool dalt(int squadra, QHash<int, bool>& cache) {
 // of its first row, as LeggiSerieSquadra reads it.
 QHash<int, bool> clubDalt() {
     QHash<int, bool> cache;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Serie FROM %1 ORDER BY rowid").arg(Tab(QStringLiteral("Squadre_"))));
+    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Serie FROM %1 ORDER BY rowid").arg(TabSquadre()));
     while (c.next()) {
         const Valore id = c.valore(0);
         if (id.tipo() == Valore::Tipo::Intero && !cache.contains(id.toInt())) cache.insert(id.toInt(), serieDalt(c.valore(1)));
@@ -96,8 +94,7 @@ RigaMercatoMensile rigaMercato(const Cursore& c) {
 
 std::optional<RigaMercatoMensile> leggiRiga(int id) {
     Cursore c = DbSav().query(
-        QStringLiteral("SELECT Id, Squadra, Cedibile, RO, Forza, Eta FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Giocatori_"))),
-        {id});
+        QStringLiteral("SELECT Id, Squadra, Cedibile, RO, Forza, Eta FROM %1 WHERE Id = ? LIMIT 1").arg(TabGiocatori()), {id});
     if (!c.next()) return std::nullopt;
     return rigaMercato(c);
 }
@@ -116,12 +113,12 @@ int clubInteressato(double forza) {
 
 bool MeseDaElaborare(const Data& giorno) {
     const Valore ultimo = DbSav().scalar(
-        QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'MESEELAB' ORDER BY rowid DESC LIMIT 1").arg(Tab(QStringLiteral("Tab_"))));
+        QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'MESEELAB' ORDER BY rowid DESC LIMIT 1").arg(TabImpostazioni()));
     return ultimo.toString() != meseTesto(giorno);
 }
 
 void SegnaMeseElaborato(const Data& giorno) {
-    DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'MESEELAB'").arg(Tab(QStringLiteral("Tab_"))));
+    DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'MESEELAB'").arg(TabImpostazioni()));
     AggiungiImpostazione(QStringLiteral("MESEELAB"), meseTesto(giorno));
 }
 
@@ -141,8 +138,8 @@ void ContiMensili() {
     RegistraMovimento(QStringLiteral("Stipendi Staff"), -2.0 * (s.StelleGM + s.StelleFisio + s.StelleVice + s.StellePreparatore));
 
     double totale = 0;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Stipendio, Forza FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))),
-                              {ctx().IdSquadraUtente});
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT Stipendio, Forza FROM %1 WHERE Squadra = ?").arg(TabGiocatori()), {ctx().IdSquadraUtente});
     while (c.next()) totale += StipendioMensile(c.valore(0).toDouble(), c.valore(1).toDouble());
     RegistraMovimento(QStringLiteral("Stipendi Giocatori"), -totale);
 }
@@ -156,7 +153,7 @@ int SogliaMercato(int idGiocatore) {
 
 void SessioneMercato() {
     Database& db = DbSav();
-    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+    const QString giocatori = TabGiocatori();
     const int utente = ctx().IdSquadraUtente;
     PortaProg().avanzamento(1449, kBarra, QStringLiteral("Trasferimenti di Mercato"));
 
@@ -323,11 +320,10 @@ void TitoliMercato(const Data& giorno) {
     };
     auto mosse = [&](const QString& lato) {
         std::vector<Mossa> v;
-        Cursore c =
-            DbSav().query(QStringLiteral("SELECT T.Gioc, T.Da, T.A, T.Cifra FROM %1 T, %2 S WHERE T.%3 = S.Id AND T.Data = ? "
-                                         "AND S.Serie IN (%4) AND T.Cifra > ? ORDER BY T.rowid")
-                              .arg(Tab(QStringLiteral("Trasferimenti_")), Tab(QStringLiteral("Squadre_")), lato, segnaposto.join(u',')),
-                          p);
+        Cursore c = DbSav().query(QStringLiteral("SELECT T.Gioc, T.Da, T.A, T.Cifra FROM %1 T, %2 S WHERE T.%3 = S.Id AND T.Data = ? "
+                                                 "AND S.Serie IN (%4) AND T.Cifra > ? ORDER BY T.rowid")
+                                      .arg(TabTrasferimenti(), TabSquadre(), lato, segnaposto.join(u',')),
+                                  p);
         while (c.next()) v.push_back({c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toDouble()});
         return v;
     };
@@ -353,8 +349,8 @@ void TitoliMercato(const Data& giorno) {
 
 void SessioniAllenamento() {
     Database& db = DbSav();
-    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
-    const QString tab = Tab(QStringLiteral("Tab_"));
+    const QString giocatori = TabGiocatori();
+    const QString tab = TabImpostazioni();
     const int utente = ctx().IdSquadraUtente;
     const StaffCarriera& s = staff();
     PortaProg().avanzamento(kBarra, kBarra, QStringLiteral("Sessioni di Allenamento"));

@@ -25,8 +25,8 @@ struct Club {
 
 Club leggiClubUtente() {
     Club c;
-    Cursore r = DbSav().query(QStringLiteral("SELECT Soldi, Capienza FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Squadre_"))),
-                              {ctx().IdSquadraUtente});
+    Cursore r =
+        DbSav().query(QStringLiteral("SELECT Soldi, Capienza FROM %1 WHERE Id = ? LIMIT 1").arg(TabSquadre()), {ctx().IdSquadraUtente});
     if (r.next()) {
         c.soldi = r.valore(0).toDouble();
         c.capienza = r.valore(1).toDouble();
@@ -53,7 +53,7 @@ void EventiCasualiClub() {
                       FormatoNumero(persi) +
                           QStringLiteral(" posti sono in cattivo stato e devono essere ricostruiti. La capienza attuale è di ") +
                           FormatoNumero(c.capienza - persi) + QStringLiteral(" posti"));
-        DbSav().exec(QStringLiteral("UPDATE %1 SET Capienza = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))),
+        DbSav().exec(QStringLiteral("UPDATE %1 SET Capienza = ? WHERE Id = ?").arg(TabSquadre()),
                      {static_cast<long long>(Int(c.capienza - persi)), ctx().IdSquadraUtente});
     }
     if (estrazione() > 990) {
@@ -68,13 +68,12 @@ void EventiCasualiClub() {
 
 void AggiornaFormazioniAltriClub() {
     Database& db = DbSav();
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = 'STAR' LIMIT 1").arg(Tab(QStringLiteral("Tab_")))).isEmpty()) return;
-    const QString squadre = Tab(QStringLiteral("Squadre_"));
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = 'STAR' LIMIT 1").arg(TabImpostazioni())).isEmpty()) return;
+    const QString squadre = TabSquadre();
     // A club without players (a national team outside its tournament) has no
     // line-up to set: filling it with generated players would only feed the
     // market with people who never played.
-    const QString conGiocatori =
-        QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 g WHERE g.Squadra = s.Id)").arg(Tab(QStringLiteral("Giocatori_")));
+    const QString conGiocatori = QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 g WHERE g.Squadra = s.Id)").arg(TabGiocatori());
     QString sql = QStringLiteral("SELECT Id FROM %1 s WHERE Id <> ?%2").arg(squadre, conGiocatori);
     Parametri p{ctx().IdSquadraUtente};
     // While the user coaches a national team, the other national teams.

@@ -19,7 +19,7 @@ QString RuoloGenerato(int ruolo) {
 int CreaGiocatore(int ruolo, int idSquadra) {
     Database& db = DbSav();
     Transazione t(db);
-    const QString tab = Tab(QStringLiteral("Giocatori_"));
+    const QString tab = TabGiocatori();
     const QString stato = LeggiStatoSquadra(idSquadra).toString();
     const NomeGenerato nome = GeneraNomeCognome(stato, idSquadra);
     const int etaMax = 33 + static_cast<int>(Int(3 * Rnd()));

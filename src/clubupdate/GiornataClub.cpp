@@ -34,7 +34,7 @@ int annoStagione(const Data& d) { return d.mese() >= 7 ? d.anno() : d.anno() - 1
 bool giaIncassato(const QString& voce, const Data& giorno) {
     return !DbSav()
                 .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = 'INCASSO' AND Valore = ? AND Formula = ? LIMIT 1")
-                            .arg(Tab(QStringLiteral("Tab_"))),
+                            .arg(TabImpostazioni()),
                         {voce, QString::number(annoStagione(giorno))})
                 .isEmpty();
 }
@@ -56,7 +56,7 @@ bool giocata(const GiornoGiocato& g, const std::function<bool(const Competizione
 // The user's injured players whose return date has come are back.
 void rientriInfortunati(const Data& giorno) {
     Database& db = DbSav();
-    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+    const QString giocatori = TabGiocatori();
     std::vector<int> ids;
     {
         Cursore c = db.query(
@@ -73,14 +73,14 @@ void rientriInfortunati(const Data& giorno) {
 }
 
 double somma(const QString& campo, const QString& tabella) {
-    const double s = DbSav().scalar(QStringLiteral("SELECT SUM(%1) FROM %2 WHERE Scelto = 1").arg(campo, Tab(tabella))).toDouble();
+    const double s = DbSav().scalar(QStringLiteral("SELECT SUM(%1) FROM %2 WHERE Scelto = 1").arg(campo, tabella)).toDouble();
     return std::isfinite(s) ? s : 0;
 }
 
 void incassoSponsor(const Data& giorno) {
     if (giaIncassato(QStringLiteral("SPONSOR"), giorno)) return;
     segnaIncasso(QStringLiteral("SPONSOR"), giorno);
-    const double totale = somma(QStringLiteral("base_inc"), QStringLiteral("Sponsor_"));
+    const double totale = somma(QStringLiteral("base_inc"), TabSponsor());
     if (totale == 0) return;
     RegistraMovimento(QStringLiteral("Sponsorizzazioni"), totale);
     InserisciNews(2, QStringLiteral("Incasso dagli sponsor"),
@@ -91,7 +91,7 @@ void incassoSponsor(const Data& giorno) {
 void incassoTecnico(const Data& giorno) {
     if (giaIncassato(QStringLiteral("TECNICO"), giorno)) return;
     segnaIncasso(QStringLiteral("TECNICO"), giorno);
-    const double totale = somma(QStringLiteral("contratto"), QStringLiteral("Tecnico_"));
+    const double totale = somma(QStringLiteral("contratto"), TabTecnico());
     if (totale == 0) return;
     RegistraMovimento(QStringLiteral("Sponsor Tecnico"), totale);
     InserisciNews(2, QStringLiteral("Incasso sponsor tecnico"),
@@ -195,7 +195,7 @@ void fuoriRuolo(const SquadraInCampo& u) {
         const size_t n = p.size();
         p.emplace_back(utente);
         DbSav().exec(QStringLiteral("UPDATE %1 SET Forma = Forma - 20 WHERE Id IN (%2) AND Ruolo IN (%3) AND Squadra = ?")
-                         .arg(Tab(QStringLiteral("Giocatori_")), Segnaposti(n), QLatin1String(ruoli)),
+                         .arg(TabGiocatori(), Segnaposti(n), QLatin1String(ruoli)),
                      p);
     };
     stanca(0, 3, "'AG', 'C', 'AG/C'");
@@ -212,7 +212,7 @@ void fuoriRuolo(const SquadraInCampo& u) {
 // the whole table.
 void bloccoCampionato(const GiornoGiocato& giorno) {
     Database& db = DbSav();
-    const QString g = Tab(QStringLiteral("Giocatori_"));
+    const QString g = TabGiocatori();
     const copiarosa::Specchio& copia = copiarosa::righeAggiornate(db, g);
     InCampoDelGiorno inCampo(giorno, copia);
     const RigheDellaForma righe = righeDellaForma(copia, inCampo);
@@ -227,7 +227,7 @@ void bloccoCampionato(const GiornoGiocato& giorno) {
                            "WHERE rowid IN (%3) AND (MVP IS NULL OR Forma > 100 OR Forma < 0 OR %2)")
                 .arg(g, rientro),
             {giorno.data.iso(), ctx().IdSquadraUtente}, righe.daVedere);
-    db.exec(QStringLiteral("UPDATE %1 SET MVP = 0 WHERE MVP IS NULL").arg(Tab(QStringLiteral("Giocatori_Coppe_"))));
+    db.exec(QStringLiteral("UPDATE %1 SET MVP = 0 WHERE MVP IS NULL").arg(TabGiocatoriCoppe()));
     fuoriRuolo(utente);
 }
 
@@ -235,7 +235,7 @@ void bloccoCampionato(const GiornoGiocato& giorno) {
 // played Serie A date, or of the first Serie A date before any is played.
 int giornataSerieA() {
     Database& db = DbSav();
-    const QString cal = Tab(QStringLiteral("Calendario_"));
+    const QString cal = TabCalendario();
     Valore d = UltimaDataGiocataSerieA();
     if (d.vuoto()) d = db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE Serie = 'A' AND PF = 0").arg(cal));
     if (d.vuoto()) return 0;
@@ -244,13 +244,12 @@ int giornataSerieA() {
 
 void premioMetaStagione(const GiornoGiocato& giorno) {
     Database& db = DbSav();
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(Tab(QStringLiteral("Playoff_")))).isEmpty()) return;
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(TabSeriePlayoff())).isEmpty()) return;
     if (!giocata(giorno, [](const CompetizioneGiocata& c) { return GiornataAoB(c.serie) && GiornataCampionato(c.serie); })) return;
     if (giornataSerieA() != 17) return;
     if (giaIncassato(QStringLiteral("PREMIO"), giorno.data)) return;
     segnaIncasso(QStringLiteral("PREMIO"), giorno.data);
-    const Valore posizione =
-        db.scalar(QStringLiteral("SELECT Posizione FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {ctx().IdSquadraUtente});
+    const Valore posizione = db.scalar(QStringLiteral("SELECT Posizione FROM %1 WHERE Id = ?").arg(TabSquadre()), {ctx().IdSquadraUtente});
     const double totale = PremioPosizioneSponsor(posizione.toInt());
     if (totale == 0) return;
     RegistraMovimento(QStringLiteral("Sponsorizzazioni"), totale);
@@ -261,7 +260,7 @@ void premioMetaStagione(const GiornoGiocato& giorno) {
 
 void lavoriPalazzetto() {
     Database& db = DbSav();
-    const QString lavori = Tab(QStringLiteral("Lavori_"));
+    const QString lavori = TabLavori();
     db.exec(QStringLiteral("UPDATE %1 SET Settimane = Settimane - 1").arg(lavori));
     Cursore c = db.query(QStringLiteral("SELECT Settimane, Importo, Posti FROM %1 ORDER BY rowid LIMIT 1").arg(lavori));
     if (!c.next()) return;
@@ -270,7 +269,7 @@ void lavoriPalazzetto() {
     const int64_t posti = c.valore(2).toLong();
     InserisciNews(1, QStringLiteral("Lavori di ampliamento"), QStringLiteral("I lavori di ampliamento del Palazzetto sono terminati"));
     RegistraMovimento(QStringLiteral("Lavori Palazzetto"), -importo);
-    db.exec(QStringLiteral("UPDATE %1 SET Capienza = Capienza + ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))),
+    db.exec(QStringLiteral("UPDATE %1 SET Capienza = Capienza + ? WHERE Id = ?").arg(TabSquadre()),
             {static_cast<long long>(posti), ctx().IdSquadraUtente});
     db.exec(QStringLiteral("DELETE FROM %1").arg(lavori));
 }
@@ -284,9 +283,7 @@ void manutenzione() {
     else if (serie.startsWith(QLatin1String("B2"))) fattore = 5;
     else if (serie.startsWith(QLatin1String("C1"))) fattore = 3;
     const double capienza =
-        DbSav()
-            .scalar(QStringLiteral("SELECT Capienza FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {ctx().IdSquadraUtente})
-            .toDouble();
+        DbSav().scalar(QStringLiteral("SELECT Capienza FROM %1 WHERE Id = ?").arg(TabSquadre()), {ctx().IdSquadraUtente}).toDouble();
     RegistraMovimento(QStringLiteral("Manutenzione"), 0.0 - capienza / 2500 * fattore);
 }
 
@@ -321,9 +318,8 @@ QString SerieDelGiorno(const GiornoGiocato& giorno) {
 GiornoGiocato GiornoDaCalendario(const Data& data) {
     GiornoGiocato g;
     g.data = data;
-    Cursore c = DbSav().query(
-        QStringLiteral("SELECT Serie, Gio FROM %1 WHERE Data = ? AND PF <> 0 ORDER BY rowid").arg(Tab(QStringLiteral("Calendario_"))),
-        {data.iso()});
+    Cursore c = DbSav().query(QStringLiteral("SELECT Serie, Gio FROM %1 WHERE Data = ? AND PF <> 0 ORDER BY rowid").arg(TabCalendario()),
+                              {data.iso()});
     while (c.next()) {
         const QString serie = c.valore(0).toString();
         const bool presente = std::any_of(g.competizioni.begin(), g.competizioni.end(),
@@ -351,10 +347,10 @@ EsitoGiornata ElaboraGiornata(const GiornoGiocato& giorno) {
     if (!nazionale) rientriInfortunati(giorno.data);
 
     // The user's proposals come one day closer to their answer.
-    db.exec(QStringLiteral("UPDATE %1 SET Settimane = Settimane - 1").arg(Tab(QStringLiteral("Mercato_"))));
+    db.exec(QStringLiteral("UPDATE %1 SET Settimane = Settimane - 1").arg(TabMercato()));
     db.exec(QStringLiteral("UPDATE %1 SET Descr = CASE Descr WHEN '2' THEN '1' ELSE '0' END WHERE Chiave LIKE 'PROLUNG\\_%' ESCAPE '\\' "
                            "AND Descr IN ('1', '2')")
-                .arg(Tab(QStringLiteral("Tab_"))));
+                .arg(TabImpostazioni()));
     VerificaOfferte();
     VerificaRinnovi();
 

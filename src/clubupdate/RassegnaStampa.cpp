@@ -292,7 +292,7 @@ QString inizioStagione() { return InizioStagioneConfronto(DbSav()).iso(); }
 bool giaPubblicata(int fase) {
     return !DbSav()
                 .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = 'RASSEGNA' AND Valore = ? AND Formula = ? LIMIT 1")
-                            .arg(Tab(QStringLiteral("Tab_"))),
+                            .arg(TabImpostazioni()),
                         {QString::number(fase), inizioStagione()})
                 .isEmpty();
 }
@@ -309,7 +309,7 @@ std::vector<SquadraConfronto> PreparaConfrontoSquadre(const QString& serie) {
     std::vector<SquadraConfronto> r;
     Cursore c = DbSav().query(QStringLiteral("SELECT S.Id, AVG(G.Forza), S.Posizione FROM %1 S JOIN %2 G ON G.Squadra = S.Id "
                                              "WHERE S.Serie = ? GROUP BY S.Id, S.Posizione")
-                                  .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_"))),
+                                  .arg(TabSquadre(), TabGiocatori()),
                               {serie});
     while (c.next()) r.push_back({c.valore(0).toInt(), c.valore(1).toDouble(), 0, c.valore(2).toInt(), 0});
     r = ordina(std::move(r), [](const SquadraConfronto& s) { return -s.Media; });
@@ -324,7 +324,7 @@ std::vector<GiocatoreSerie> PreparaGiocatoriSerie(const QString& serie) {
     std::vector<GiocatoreSerie> r;
     Cursore c = DbSav().query(QStringLiteral("SELECT G.Id, G.Squadra, G.Stato, G.Ruolo, G.Eta, G.cm, G.Forza, G.PG, G.PT, G.RI, G.A, G.VAL "
                                              "FROM %1 G JOIN %2 S ON S.Id = G.Squadra WHERE S.Serie = ? ORDER BY G.Id")
-                                  .arg(Tab(QStringLiteral("Giocatori_")), Tab(QStringLiteral("Squadre_"))),
+                                  .arg(TabGiocatori(), TabSquadre()),
                               {serie});
     while (c.next())
         r.push_back({c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toString(), c.valore(3).toString(), c.valore(4).toInt(),

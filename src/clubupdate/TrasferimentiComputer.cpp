@@ -28,9 +28,7 @@ namespace {
 
 int contaGiocatori(int squadra) {
     return static_cast<int>(
-        DbSav()
-            .scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {squadra})
-            .toLong());
+        DbSav().scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(TabGiocatori()), {squadra}).toLong());
 }
 
 // A club's player as the counts and the market standing see him: with an id
@@ -104,9 +102,8 @@ void conta(Conteggi& n, const GiocatoreClub& g, int quanti = 1) {
 
 Conteggi leggiConteggi(int squadra, LettoreGiocatori& leggi) {
     Conteggi n;
-    Cursore c = DbSav().query(
-        QStringLiteral("SELECT Id, Stato, Ruolo FROM %1 WHERE Squadra = ? AND Id IS NOT NULL").arg(Tab(QStringLiteral("Giocatori_"))),
-        {squadra});
+    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Stato, Ruolo FROM %1 WHERE Squadra = ? AND Id IS NOT NULL").arg(TabGiocatori()),
+                              {squadra});
     while (c.next()) conta(n, leggi(c.valore(0), c.valore(1), c.valore(2)));
     return n;
 }
@@ -143,8 +140,7 @@ DatiGiocatore datiGiocatore(const Cursore& c) {
 const QString kColonneDati = QStringLiteral("Id, Squadra, Stato, Ruolo, Forza, Eta");
 
 std::optional<DatiGiocatore> leggiGiocatore(int id) {
-    Cursore c =
-        DbSav().query(QStringLiteral("SELECT %2 FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Giocatori_")), kColonneDati), {id});
+    Cursore c = DbSav().query(QStringLiteral("SELECT %2 FROM %1 WHERE Id = ? LIMIT 1").arg(TabGiocatori(), kColonneDati), {id});
     if (!c.next()) return std::nullopt;
     return datiGiocatore(c);
 }
@@ -274,7 +270,7 @@ std::shared_ptr<const BaseMercato> leggiBase(Database& db, const QString& tab, c
 // countries and leagues.
 StatoMercato statoSenzaGiocatori() {
     Database& db = DbSav();
-    const QString tab = Tab(QStringLiteral("Tab_")), squadre = Tab(QStringLiteral("Squadre_"));
+    const QString tab = TabImpostazioni(), squadre = TabSquadre();
     const uint64_t versioneTab = db.versioneTabella(tab), versioneSquadre = db.versioneTabella(squadre);
     const int64_t schema = db.scalar(QStringLiteral("PRAGMA main.schema_version")).toLong();
     const int64_t dati = db.scalar(QStringLiteral("PRAGMA main.data_version")).toLong();
@@ -294,7 +290,7 @@ StatoMercato nuovoStato() {
     // players are never read).
     std::map<int, std::vector<GiocatoreClub>> rose;
     {
-        Cursore c = DbSav().query(QStringLiteral("SELECT Squadra, Id, Stato, Ruolo FROM %1").arg(Tab(QStringLiteral("Giocatori_"))));
+        Cursore c = DbSav().query(QStringLiteral("SELECT Squadra, Id, Stato, Ruolo FROM %1").arg(TabGiocatori()));
         while (c.next()) {
             const Valore squadra = c.valore(0);
             if (squadra.tipo() != Valore::Tipo::Intero) continue;
@@ -333,15 +329,14 @@ void leggiRosaClub(StatoMercato& m, int club, const copiarosa::Specchio* copia) 
     if (copia) {
         for (const GiocatoreDelClub& g : GiocatoriDelClub(*copia, club)) rosa.push_back(m.lettore(g));
     } else {
-        Cursore c = DbSav().query(
-            QStringLiteral("SELECT Id, Stato, Ruolo FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {club});
+        Cursore c = DbSav().query(QStringLiteral("SELECT Id, Stato, Ruolo FROM %1 WHERE Squadra = ?").arg(TabGiocatori()), {club});
         while (c.next()) rosa.push_back(m.lettore(c.valore(0), c.valore(1), c.valore(2)));
     }
     for (const GiocatoreClub& g : rosa) conta(n, g);
     poniClub(m, club, rosa);
 }
 
-const copiarosa::Specchio* copiaRosa() { return CopiaRosaAggiornata(DbSav(), Tab(QStringLiteral("Giocatori_"))); }
+const copiarosa::Specchio* copiaRosa() { return CopiaRosaAggiornata(DbSav(), TabGiocatori()); }
 
 // Player `g` left his club for `destinazione`, and the two clubs got their
 // line-ups: their levels, foreign players and counts are worked out again
@@ -480,13 +475,12 @@ void archivia(int id, int fineStagione) {
 void sposta(const DatiGiocatore& g, int destinazione) {
     Database& db = DbSav();
     archivia(g.id, 0);
-    db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Mercato = 0 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))),
-            {destinazione, g.id});
+    db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Mercato = 0 WHERE Id = ?").arg(TabGiocatori()), {destinazione, g.id});
     FormazioneClub(g.squadra);
     FormazioneClub(destinazione);
     aggiornaTabelle(g, destinazione);
     const Data giorno = dataEstiva().valida() ? dataEstiva() : UltimaDataGiocata();
-    db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, ?, ?)").arg(Tab(QStringLiteral("Trasferimenti_"))),
+    db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, ?, ?)").arg(TabTrasferimenti()),
             {(giorno.valida() ? giorno : DataTrasferimento()).iso(), g.id, g.squadra, destinazione, ValoreGiocatore(g.forza, g.eta)});
 }
 
@@ -522,8 +516,7 @@ EsitoCessione TrasferisciGiocatore(int idGiocatore, int fineStagione) {
         if (TrattenutoDalClub(g->squadra, g->forza)) return EsitoCessione::Trattenuto;
         // Nobody wants him: he joins the free agents.
         archivia(g->id, fineStagione);
-        DbSav().exec(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))),
-                     {kSvincolatiOfferti, g->id});
+        DbSav().exec(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Id = ?").arg(TabGiocatori()), {kSvincolatiOfferti, g->id});
         aggiornaTabelle(*g, kSvincolatiOfferti);
         return EsitoCessione::Uscito;
     }
@@ -538,7 +531,7 @@ EsitoCessione TrasferisciGiocatore(int idGiocatore, int fineStagione) {
 
 void AggiornaSvincolati() {
     Database& db = DbSav();
-    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+    const QString giocatori = TabGiocatori();
     std::vector<int> ids;
     {
         Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? AND Mercato = 1 ORDER BY Id").arg(giocatori),
@@ -559,7 +552,7 @@ std::map<int, int> RoseIniziali() {
     std::map<int, int> r;
     Cursore c = DbSav().query(QStringLiteral("SELECT G.Squadra, count(*) FROM base.GIOCATORI_BASE G JOIN %1 S ON S.Id = G.Squadra "
                                              "WHERE S.Serie IN (%2) AND S.Id <> ? GROUP BY G.Squadra ORDER BY G.Squadra")
-                                  .arg(Tab(QStringLiteral("Squadre_")), SerieMercato()),
+                                  .arg(TabSquadre(), SerieMercato()),
                               {ctx().IdSquadraUtente});
     while (c.next()) r[c.valore(0).toInt()] = c.valore(1).toInt();
     return r;
@@ -568,7 +561,7 @@ std::map<int, int> RoseIniziali() {
 void SvincolaOltreRosa(const std::map<int, int>& rose) {
     const SessioneTrasferimenti sessione;
     Database& db = DbSav();
-    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+    const QString giocatori = TabGiocatori();
     const int utente = ctx().IdSquadraUtente;
     for (const auto& [club, n] : rose) {
         if (club == utente || SquadraFittizia(club)) continue;
@@ -594,8 +587,7 @@ void SvincolaOltreRosa(const std::map<int, int>& rose) {
                     {kSvincolatiOfferti, g.id});
             aggiornaTabelle(g, kSvincolatiOfferti);
             const Data giorno = dataEstiva().valida() ? dataEstiva() : DataTrasferimento();
-            db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, ?, 0)")
-                        .arg(Tab(QStringLiteral("Trasferimenti_"))),
+            db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, ?, 0)").arg(TabTrasferimenti()),
                     {giorno.iso(), g.id, club, kSvincolatiOfferti});
             conta(conti, g.club, -1);
             --troppi;
@@ -628,7 +620,7 @@ int IngaggiaSvincolati(const std::map<int, int>& rose) {
     std::vector<DatiGiocatore> liberi;
     {
         // Through the free players' own index: the retired ones in kSvincolatiOfferti are never read.
-        const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+        const QString giocatori = TabGiocatori();
         Cursore c =
             DbSav().query(QStringLiteral("SELECT %3 FROM %1 INDEXED BY %2 WHERE Squadra IN (%4) AND (Ritiro = 0 OR Ritiro IS NULL) "
                                          "AND (Nascosto = 0 OR Nascosto IS NULL) AND (SqPrestito = 0 OR SqPrestito IS NULL) "

@@ -31,15 +31,13 @@ struct Offerta {
     QString chiave() const { return QString::number(g1) + u'_' + QString::number(g2); }
 };
 
-QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
-
 int massimaPosizione(int squadra) {
     return static_cast<int>(
-        DbSav().scalar(QStringLiteral("SELECT MAX(Posiz) FROM %1 WHERE Squadra = ?").arg(giocatori()), {squadra}).toLong());
+        DbSav().scalar(QStringLiteral("SELECT MAX(Posiz) FROM %1 WHERE Squadra = ?").arg(TabGiocatori()), {squadra}).toLong());
 }
 
 long long giocatoriDi(int squadra) {
-    return DbSav().scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(giocatori()), {squadra}).toLong();
+    return DbSav().scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(TabGiocatori()), {squadra}).toLong();
 }
 
 // Why a negotiation cannot be concluded with today's figures, the checks of
@@ -54,7 +52,7 @@ Decadenza verifica(const Offerta& o, const Valore& clubChiesto, int venditore, b
     if (giocatoriDi(venditore) - 1 + (conScambio ? 1 : 0) < kMinimoGiocatoriCedente) return Decadenza::CedenteCorto;
     if (o.conguaglio > 0 && CassaSquadra() < o.conguaglio) return Decadenza::Fondi;
     if (!conScambio &&
-        db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ? OR SqPrestito = ?").arg(giocatori()), {utente, utente})
+        db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ? OR SqPrestito = ?").arg(TabGiocatori()), {utente, utente})
                 .toLong() >= kMassimoContratti)
         return Decadenza::Contratti;
     return Decadenza::Nessuna;
@@ -80,7 +78,7 @@ QString MotivoDecadenza(Decadenza d) {
 
 void VerificaOfferte() {
     Database& db = DbSav();
-    const QString mercato = Tab(QStringLiteral("Mercato_"));
+    const QString mercato = TabMercato();
     const int utente = ctx().IdSquadraUtente;
 
     for (;;) {
@@ -107,7 +105,7 @@ void VerificaOfferte() {
         {
             Cursore c =
                 db.query(QStringLiteral("SELECT Valore, Descr FROM %1 WHERE Chiave = 'MERXATO' AND Formula = ? ORDER BY rowid LIMIT 1")
-                             .arg(Tab(QStringLiteral("Tab_"))),
+                             .arg(TabImpostazioni()),
                          {chiave});
             if (c.next()) {
                 rapporto = c.valore(0).toDouble();
@@ -120,7 +118,7 @@ void VerificaOfferte() {
         int venditore = 0;
         {
             Cursore c =
-                db.query(QStringLiteral("SELECT Cognome, Nome, Forza, Squadra FROM %1 WHERE Id = ? LIMIT 1").arg(giocatori()), {o.g2});
+                db.query(QStringLiteral("SELECT Cognome, Nome, Forza, Squadra FROM %1 WHERE Id = ? LIMIT 1").arg(TabGiocatori()), {o.g2});
             if (!c.next()) {
                 // The wanted player no longer exists: the offer lapses.
                 CancellaTrattative(QStringLiteral("rowid = ?"), {o.rowid});
@@ -135,7 +133,7 @@ void VerificaOfferte() {
         const QString giocatore = cognome + u' ' + nome;
 
         // An exchange player who is no longer the user's cannot be given.
-        const Valore squadraScambio = db.scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ? LIMIT 1").arg(giocatori()), {o.g1});
+        const Valore squadraScambio = db.scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ? LIMIT 1").arg(TabGiocatori()), {o.g1});
         const bool conScambio = !squadraScambio.isEmpty();
         const bool scambioValido = conScambio && squadraScambio.toInt() == utente;
 
@@ -176,14 +174,14 @@ void VerificaOfferte() {
             const int n = massimaPosizione(utente) + 1;
             ArchiviaStatisticheGiocatore(o.g1, 0, 0);
             RegistraTrasferimento(o.g1, utente, venditore, 0);
-            db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = ? WHERE Id = ?").arg(giocatori()), {venditore, n, o.g1});
+            db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = ? WHERE Id = ?").arg(TabGiocatori()), {venditore, n, o.g1});
             FormazioneClub(venditore);
         }
 
         const int n = massimaPosizione(venditore) + 1;
         ArchiviaStatisticheGiocatore(o.g2, 0, 0);
         RegistraTrasferimento(o.g2, venditore, utente, o.conguaglio);
-        db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = ? WHERE Id = ?").arg(giocatori()), {utente, n, o.g2});
+        db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = ? WHERE Id = ?").arg(TabGiocatori()), {utente, n, o.g2});
         FormazioneClub(utente);
 
         // The answered offer and every other one that names a player who moved.
@@ -197,8 +195,8 @@ void VerificaOfferte() {
 
 void VerificaRinnovi() {
     Database& db = DbSav();
-    const QString tab = Tab(QStringLiteral("Tab_"));
-    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+    const QString tab = TabImpostazioni();
+    const QString giocatori = TabGiocatori();
 
     for (;;) {
         int64_t rowid = 0;

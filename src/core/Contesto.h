@@ -73,12 +73,59 @@ QString NomeTabella(const QString& stem, int slot);
 // + "_" + short name.
 QString NomeIndice(const QString& indice, const QString& nomeTabella);
 QString Tab(const QString& stem);  // with the loaded career's number
-// The loaded career's tables most sources name.
-inline QString TabGiocatori() { return Tab(QStringLiteral("Giocatori_")); }
-inline QString TabSquadre() { return Tab(QStringLiteral("Squadre_")); }
-inline QString TabCalendario() { return Tab(QStringLiteral("Calendario_")); }
-// The schemes, the training programme, the shirt numbers and the settings.
-inline QString TabImpostazioni() { return Tab(QStringLiteral("Tab_")); }
+
+struct DefTabella;
+
+// A career table, named once for the whole game: called, its name in the
+// loaded career ("Giocatori_7"), or in career `slot`; its stem is the name
+// the schema defines it by (core/Schema.h). Outside core a table is named
+// only by its object below, never by its stem (`Strati.*`).
+class TabellaDiCarriera {
+public:
+    constexpr explicit TabellaDiCarriera(const char* stem) : stem_(stem) {}
+    QString operator()() const { return Tab(stem()); }
+    QString operator()(int slot) const { return NomeTabella(stem(), slot); }
+    QLatin1String stem() const { return QLatin1String(stem_); }
+    const DefTabella& definizione() const;  // core/Schema.cpp
+
+private:
+    const char* stem_;
+};
+
+// Players and their statistics: every player of the world, his season in
+// the European cups, a row a match for the user's players, the seasons
+// archived at each season's end.
+inline constexpr TabellaDiCarriera TabGiocatori{"Giocatori_"};
+inline constexpr TabellaDiCarriera TabGiocatoriCoppe{"Giocatori_Coppe_"};
+inline constexpr TabellaDiCarriera TabGiocatoriCarriera{"Giocatori_Carriera_"};
+inline constexpr TabellaDiCarriera TabGiocatoriStorico{"Giocatori_Storico_"};
+// Clubs, calendar and competitions: every club, every game of the season,
+// the play-off series, the European cups' entrants, the roll of honour, the
+// clubs' archived seasons.
+inline constexpr TabellaDiCarriera TabSquadre{"Squadre_"};
+inline constexpr TabellaDiCarriera TabCalendario{"Calendario_"};
+inline constexpr TabellaDiCarriera TabSeriePlayoff{"Playoff_"};
+inline constexpr TabellaDiCarriera TabCoppe{"Coppe_"};
+inline constexpr TabellaDiCarriera TabAlbo{"Albo_"};
+inline constexpr TabellaDiCarriera TabSquadreStorico{"Squadre_Storico_"};
+// The club's business and the inbox: the user's bookings, merchandising,
+// arena works, open negotiations, dated figures, the contracts on offer
+// (sponsors, kit sponsor, TV), staff, tactics, news, the transfers made.
+inline constexpr TabellaDiCarriera TabFinanze{"Finanze_"};
+inline constexpr TabellaDiCarriera TabMerch{"Merch_"};
+inline constexpr TabellaDiCarriera TabLavori{"Lavori_"};
+inline constexpr TabellaDiCarriera TabMercato{"Mercato_"};
+inline constexpr TabellaDiCarriera TabStat{"Stat_"};
+inline constexpr TabellaDiCarriera TabSponsor{"Sponsor_"};
+inline constexpr TabellaDiCarriera TabTecnico{"Tecnico_"};
+inline constexpr TabellaDiCarriera TabTv{"TV_"};
+inline constexpr TabellaDiCarriera TabStaff{"Staff_"};
+inline constexpr TabellaDiCarriera TabTattica{"Tattica_"};
+inline constexpr TabellaDiCarriera TabNews{"News_"};
+inline constexpr TabellaDiCarriera TabTrasferimenti{"Trasferimenti_"};
+// The settings rows by key: the schemes, the training programme, the shirt
+// numbers, the season end's marker and the rest.
+inline constexpr TabellaDiCarriera TabImpostazioni{"Tab_"};
 
 // The game's 14-character database password.
 QString PasswordGioco();

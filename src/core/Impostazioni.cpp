@@ -23,7 +23,7 @@ Valore testo(const Valore& v) {
 }  // namespace
 
 void AggiungiImpostazione(const QString& chiave, const Valore& valore, const Valore& formula, const Valore& descr) {
-    DbSav().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula, Descr) VALUES (?, ?, ?, ?)").arg(Tab(QStringLiteral("Tab_"))),
+    DbSav().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula, Descr) VALUES (?, ?, ?, ?)").arg(TabImpostazioni()),
                  {chiave, testo(valore), testo(formula), testo(descr)});
 }
 

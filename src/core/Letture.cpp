@@ -8,13 +8,13 @@ namespace corvana {
 namespace {
 
 // One field of the row with that Id, or Empty when there is none.
-Valore campo(const QString& stem, const QString& nome, const Valore& id) {
+Valore campo(const QString& tabella, const QString& nome, const Valore& id) {
     if (id.vuoto()) return {};
-    return DbSav().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE Id = ? LIMIT 1").arg(nome, Tab(stem)), {id});
+    return DbSav().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE Id = ? LIMIT 1").arg(nome, tabella), {id});
 }
 
-Valore giocatore(const QString& nome, const Valore& id) { return campo(QStringLiteral("Giocatori_"), nome, id); }
-Valore squadra(const QString& nome, const Valore& id) { return campo(QStringLiteral("Squadre_"), nome, id); }
+Valore giocatore(const QString& nome, const Valore& id) { return campo(TabGiocatori(), nome, id); }
+Valore squadra(const QString& nome, const Valore& id) { return campo(TabSquadre(), nome, id); }
 
 // One field of the competition's row; `base` reads the base database's
 // T_serie, otherwise the save database's copy.
@@ -27,7 +27,7 @@ Valore serie(const QString& nome, const QString& codice, bool base) {
 // The loaded career's calendar read through one of its indexes (the games
 // still to play, the played ones): the seasons behind add nothing to the work.
 QString calendarioPer(const char* indice) {
-    const QString cal = Tab(QStringLiteral("Calendario_"));
+    const QString cal = TabCalendario();
     return QStringLiteral("%1 INDEXED BY %2").arg(cal, NomeIndice(QLatin1String(indice), cal));
 }
 
@@ -71,8 +71,7 @@ Valore LeggiCittaSquadra(const Valore& id) {
 
 Valore LeggiNomeCompletoSquadra(const Valore& id) {
     if (id.vuoto()) return {};
-    Cursore c =
-        DbSav().query(QStringLiteral("SELECT Squadra, Citta FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Squadre_"))), {id});
+    Cursore c = DbSav().query(QStringLiteral("SELECT Squadra, Citta FROM %1 WHERE Id = ? LIMIT 1").arg(TabSquadre()), {id});
     if (!c.next()) return {};
     return Valore(c.valore(0).toString() + u' ' + c.valore(1).toString());
 }
@@ -106,8 +105,7 @@ Valore UltimaDataGiocataSerieA() {
 }
 
 Valore CalcolaFrazioneStagione(int slotCarriera) {
-    const Valore prima = DbSav().scalar(
-        QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF = 0").arg(NomeTabella(QStringLiteral("Calendario_"), slotCarriera)));
+    const Valore prima = DbSav().scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF = 0").arg(TabCalendario(slotCarriera)));
     if (prima.vuoto()) return Valore(5.0 / 11.0);
     const auto data = Data::daIso(prima.toString());
     if (!data) return {};
@@ -137,7 +135,7 @@ Valore CalcolaFrazioneStagione(int slotCarriera) {
 Valore CalcolaFrazioneStagione() { return CalcolaFrazioneStagione(ctx().SlotCarriera); }
 
 Data UltimaDataGiocata() {
-    const Valore v = DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(Tab(QStringLiteral("Calendario_"))));
+    const Valore v = DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(TabCalendario()));
     return Data::daIso(v.toString()).value_or(Data());
 }
 

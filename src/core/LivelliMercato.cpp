@@ -34,7 +34,7 @@ const QString& SerieMercato() {
 void CalcolaMercatoBase() {
     Database& db = DbSav();
     Transazione t(db);
-    const QString tab = Tab(QStringLiteral("Tab_"));
+    const QString tab = TabImpostazioni();
     for (const MediaSquadra& m : medie(QStringLiteral("SQUADRE_BASE"), QStringLiteral("GIOCATORI_BASE"))) {
         const QString id = QString::number(m.id);
         if (db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'MERCATO' AND Valore = ?").arg(tab), {id}).toLong() > 0)
@@ -47,7 +47,7 @@ void CalcolaMercatoBase() {
 void CalcolaMercato() {
     Database& db = DbSav();
     Transazione t(db);
-    const QString tab = Tab(QStringLiteral("Tab_"));
+    const QString tab = TabImpostazioni();
     // Every market row, read once in stored order and grouped by its club as
     // the database compares the text (letters without regard to case). A club
     // keeps its first row and loses the others; nothing below touches the
@@ -61,7 +61,7 @@ void CalcolaMercato() {
         while (c.next())
             if (!c.valore(1).isNull()) righe[ChiaveNocase(c.valore(1).toString())].push_back({c.valore(0), c.valore(2)});
     }
-    for (const MediaSquadra& m : medie(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_")))) {
+    for (const MediaSquadra& m : medie(TabSquadre(), TabGiocatori())) {
         const QString id = QString::number(m.id);
         const auto club = righe.constFind(ChiaveNocase(id));
         if (club == righe.cend()) {

@@ -13,17 +13,16 @@ namespace {
 void aggiungiRighe(const QString& condizione, const Parametri& p) {
     std::vector<std::pair<long long, double>> righe;
     {
-        Cursore c = DbSav().query(
-            QStringLiteral("SELECT Id, Forza FROM %1 WHERE %2 ORDER BY Id").arg(Tab(QStringLiteral("Giocatori_")), condizione), p);
+        Cursore c = DbSav().query(QStringLiteral("SELECT Id, Forza FROM %1 WHERE %2 ORDER BY Id").arg(TabGiocatori(), condizione), p);
         while (c.next()) righe.emplace_back(static_cast<long long>(c.valore(0).toLong()), c.valore(1).toDouble());
     }
     for (const auto& [id, forza] : righe) AggiungiImpostazione(QStringLiteral("MORALE"), QString::number(id), TestoNumero(forza));
 }
 
 Valore riferimento(int id) {
-    return DbSav().scalar(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'MORALE' AND Valore = ? ORDER BY rowid LIMIT 1")
-                              .arg(Tab(QStringLiteral("Tab_"))),
-                          {QString::number(id)});
+    return DbSav().scalar(
+        QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'MORALE' AND Valore = ? ORDER BY rowid LIMIT 1").arg(TabImpostazioni()),
+        {QString::number(id)});
 }
 
 }  // namespace
@@ -34,7 +33,7 @@ void CreaMorale(int idGiocatore) {
     if (idGiocatore != 0) {
         aggiungiRighe(QStringLiteral("Id = ?"), {idGiocatore});
     } else {
-        db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'MORALE'").arg(Tab(QStringLiteral("Tab_"))));
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'MORALE'").arg(TabImpostazioni()));
         aggiungiRighe(QStringLiteral("Squadra = ?"), {ctx().IdSquadraUtente});
     }
     t.conferma();

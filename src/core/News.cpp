@@ -58,9 +58,9 @@ void InserisciNews(int tipo, const QString& oggetto, const QString& descrizione,
     if (ctx().ModalitaNazionale && (tipo == 5 || tipo == 6)) return;
     Database& db = DbSav();
     Transazione t(db);
-    const QString news = Tab(QStringLiteral("News_"));
+    const QString news = TabNews();
     const int64_t prog = UltimoProgNews(db, news) + 1;
-    const Valore ultima = db.scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(Tab(QStringLiteral("Calendario_"))));
+    const Valore ultima = db.scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(TabCalendario()));
     const QString data = ultima.vuoto() ? ctx().DataInizio.iso() : ultima.toString();
     const QString chi = mittente.isEmpty() ? MittenteNews(tipo) : mittente;
     const int letto = (tipo == 14 || tipo == 16) ? 1 : 0;

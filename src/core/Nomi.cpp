@@ -112,9 +112,9 @@ QString estraiConRiserva(const QString& colonna, const QString& gruppo, double r
 }  // namespace
 
 QString GruppoNazionalita(const QString& codice) {
-    const Valore g = DbSav().scalar(QStringLiteral("SELECT Descr FROM %1 WHERE Chiave = 'STATI' AND Valore = ? ORDER BY rowid LIMIT 1")
-                                        .arg(Tab(QStringLiteral("Tab_"))),
-                                    {codice});
+    const Valore g = DbSav().scalar(
+        QStringLiteral("SELECT Descr FROM %1 WHERE Chiave = 'STATI' AND Valore = ? ORDER BY rowid LIMIT 1").arg(TabImpostazioni()),
+        {codice});
     const QString t = g.toString().trimmed();
     return t.isEmpty() ? kGruppoBase : t;
 }
@@ -137,8 +137,7 @@ NomeGenerato GeneraNomeCognome(const QString& codice) { return genera(codice, {}
 
 NomeGenerato GeneraNomeCognome(const QString& codice, int idSquadra) {
     QSet<QString> presi;
-    Cursore c =
-        DbSav().query(QStringLiteral("SELECT Cognome FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {idSquadra});
+    Cursore c = DbSav().query(QStringLiteral("SELECT Cognome FROM %1 WHERE Squadra = ?").arg(TabGiocatori()), {idSquadra});
     while (c.next()) presi.insert(c.valore(0).toString().toLower());
     return genera(codice, presi);
 }

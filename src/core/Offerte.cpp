@@ -10,14 +10,14 @@ void AggiungiOfferta(int idGiocatore, double importo) {
 
 double LeggiOfferta(int idGiocatore) {
     return DbSav()
-        .scalar(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'OFFERTA' AND Valore = ? ORDER BY rowid LIMIT 1")
-                    .arg(Tab(QStringLiteral("Tab_"))),
-                {QString::number(idGiocatore)})
+        .scalar(
+            QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'OFFERTA' AND Valore = ? ORDER BY rowid LIMIT 1").arg(TabImpostazioni()),
+            {QString::number(idGiocatore)})
         .toDouble();
 }
 
 void CancellaOfferta(int idGiocatore) {
-    DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'OFFERTA' AND Valore = ?").arg(Tab(QStringLiteral("Tab_"))),
+    DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'OFFERTA' AND Valore = ?").arg(TabImpostazioni()),
                  {QString::number(idGiocatore)});
 }
 

@@ -35,7 +35,7 @@ const QStringList& CodiciPreferenze() {
 
 std::set<QString> LeggiOpzioniSpente() {
     std::set<QString> r;
-    auto c = DbSav().query(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'BATCH'").arg(Tab("Tab_")));
+    auto c = DbSav().query(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'BATCH'").arg(TabImpostazioni()));
     while (c.next()) {
         const QString v = c[QStringLiteral("Valore")].toString();
         // exact comparison: the column compares without case, the codes do not
@@ -67,7 +67,7 @@ void CaricaPreferenze() {
 
 void SalvaPreferenze(const std::set<QString>& spente) {
     Database& db = DbSav();
-    const QString t = Tab("Tab_");
+    const QString t = TabImpostazioni();
     Transazione tr(db);
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'BATCH'").arg(t));
     for (const QString& codice : CodiciPreferenze())

@@ -53,8 +53,8 @@ ValoriAttributi CalcolaProfilo(const DatiProfilo& d) {
 }
 
 ValoriAttributi CalcolaProfiloGiocatore(double id) {
-    Cursore c = DbSav().query(
-        QStringLiteral("SELECT Ruolo, Eta, cm, kg, spec, Forza FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Giocatori_"))), {id});
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT Ruolo, Eta, cm, kg, spec, Forza FROM %1 WHERE Id = ? LIMIT 1").arg(TabGiocatori()), {id});
     if (!c.next()) return {};
     DatiProfilo d;
     d.ruolo = c.valore(0).toString();

@@ -10,7 +10,7 @@ SerieCorrenteRisultati SerieRisultatiAttuale() {
     // The played games from the latest back, through the index of the played
     // games: the walk stops where the run does, without passing the games
     // still to play.
-    const QString cal = Tab(QStringLiteral("Calendario_"));
+    const QString cal = TabCalendario();
     Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 INDEXED BY %2 WHERE (Casa = ? OR Ospiti = ?) AND PF <> 0 "
                                              "AND Serie <> 'FRIE' ORDER BY Data DESC, rowid DESC")
                                   .arg(cal, NomeIndice(QStringLiteral("Giocate"), cal)),
@@ -38,7 +38,7 @@ SerieCorrenteRisultati AggiornaSerieRisultati() {
 void RegistraRecord(int valore, const QString& chiave) {
     Database& db = DbSav();
     Transazione t(db);
-    const QString tab = Tab(QStringLiteral("Tab_"));
+    const QString tab = TabImpostazioni();
     Valore riga, attuale;
     {
         Cursore c = db.query(QStringLiteral("SELECT rowid, Valore FROM %1 WHERE Chiave = ? ORDER BY rowid LIMIT 1").arg(tab), {chiave});

@@ -345,6 +345,11 @@ const DefTabella* trova(const std::vector<DefTabella>& v, const QString& nome) {
 const DefTabella* TabellaBase(const QString& nome) { return trova(TabelleBase(), nome); }
 const DefTabella* TabellaCarriera(const QString& stem) { return trova(TabelleCarriera(), stem); }
 
+const DefTabella& TabellaDiCarriera::definizione() const {
+    if (const DefTabella* t = TabellaCarriera(stem())) return *t;
+    throw std::logic_error("tabella di carriera senza definizione: " + stem().toString().toStdString());
+}
+
 void CreaTabelleCarriera(Database& db, int slot, const QString& schema) {
     for (const DefTabella& t : TabelleCarriera()) CreaTabella(db, t, NomeTabella(t.nome, slot), schema);
 }

@@ -9,7 +9,7 @@ namespace corvana {
 void CreaSchemi() {
     Database& db = DbSav();
     Transazione t(db);
-    const QString tab = Tab(QStringLiteral("Tab_"));
+    const QString tab = TabImpostazioni();
     if (db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'SCHEMA'").arg(tab)).toLong() > 0) return;
     static constexpr std::array<const char*, 11> kNomi{"Uomo", "2-3",         "3-2",        "Box",  "Pressing", "Due",
                                                        "Tre",  "Contropiede", "Isolamento", "Pick", "Riposo"};

@@ -29,8 +29,7 @@ const AzzeraStato azzeraStaff(
 void CaricaStaff() {
     StaffCarriera nuovo;
     bool letto[4] = {false, false, false, false};
-    Cursore c = DbSav().query(
-        QStringLiteral("SELECT Tipo, Nome, stelle FROM %1 WHERE Scelto = 1 ORDER BY rowid").arg(Tab(QStringLiteral("Staff_"))));
+    Cursore c = DbSav().query(QStringLiteral("SELECT Tipo, Nome, stelle FROM %1 WHERE Scelto = 1 ORDER BY rowid").arg(TabStaff()));
     while (c.next()) {
         const QString tipo = c.valore(0).toString().trimmed().toUpper();
         const QString nome = c.valore(1).toString();

@@ -39,7 +39,7 @@ constexpr double kSottoLaMedia = 20;
 bool TrattenutoDalClub(int club, double forza) {
     const Valore media = DbSav().scalar(QStringLiteral("SELECT AVG(Forza) FROM %1 WHERE Squadra = ? AND (Nascosto = 0 OR Nascosto IS NULL) "
                                                        "AND (Ritiro = 0 OR Ritiro IS NULL)")
-                                            .arg(Tab(QStringLiteral("Giocatori_"))),
+                                            .arg(TabGiocatori()),
                                         {club});
     return !media.vuoto() && forza > media.toDouble() - kSottoLaMedia;
 }
@@ -53,8 +53,8 @@ void ArchiviaStatisticheGiocatore(int idGiocatore, int fineStagione, int anno) {
 
 int ClubUtente() {
     if (ctx().ModalitaNazionale) {
-        const Valore v = DbSav().scalar(
-            QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'SQUADRA' ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Tab_"))));
+        const Valore v =
+            DbSav().scalar(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'SQUADRA' ORDER BY rowid LIMIT 1").arg(TabImpostazioni()));
         if (!v.vuoto()) return v.toInt();
     }
     return ctx().IdSquadraUtente;
@@ -70,7 +70,7 @@ void SvincolaGiocatore(int idGiocatore, int squadra, const QString& oggetto, con
     db.exec(
         QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = 0, "
                        "SqPrestito = CASE WHEN Mercato <> 0 AND SqPrestito = Mercato THEN 0 ELSE SqPrestito END, Mercato = 0 WHERE Id = ?")
-            .arg(Tab(QStringLiteral("Giocatori_"))),
+            .arg(TabGiocatori()),
         {kSvincolatiOfferti, idGiocatore});
     RegistraTrasferimento(idGiocatore, squadra, kSvincolatiOfferti, 0);
     if (squadra == ctx().IdSquadraUtente || squadra == ClubUtente()) InserisciNews(4, oggetto, descrizione);
@@ -79,7 +79,7 @@ void SvincolaGiocatore(int idGiocatore, int squadra, const QString& oggetto, con
 
 void SvincolaEccedenti(bool fineStagione) {
     Database& db = DbSav();
-    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+    const QString giocatori = TabGiocatori();
     const int utente = ctx().IdSquadraUtente;
     // While the user coaches a national team, his club is the one kept in the SQUADRA row.
     const int clubUtente = ClubUtente();
@@ -165,9 +165,8 @@ void SvincolaEccedenti(bool fineStagione) {
 
         if (!fineStagione) ArchiviaStatisticheGiocatore(id, 0, 0);
         db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Mercato = 0 WHERE Id = ?").arg(giocatori), {kSvincolatiOfferti, id});
-        db.exec(
-            QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, ?, 0)").arg(Tab(QStringLiteral("Trasferimenti_"))),
-            {data, id, squadra, kSvincolatiOfferti});
+        db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, ?, 0)").arg(TabTrasferimenti()),
+                {data, id, squadra, kSvincolatiOfferti});
     }
     t.conferma();
     progresso.segna(totale, totale);

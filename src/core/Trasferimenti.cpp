@@ -6,7 +6,7 @@ namespace corvana {
 
 Data DataTrasferimento() {
     Database& db = DbSav();
-    const QString cal = Tab(QStringLiteral("Calendario_"));
+    const QString cal = TabCalendario();
     Data d = UltimaDataGiocata();
     if (!d.valida()) d = Data::daIso(db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1").arg(cal)).toString()).value_or(Data());
     if (!d.valida()) d = ctx().DataCorrente.valida() ? ctx().DataCorrente : ctx().DataInizio;
@@ -14,9 +14,8 @@ Data DataTrasferimento() {
 }
 
 void RegistraTrasferimento(int gioc, int da, int a, double cifra) {
-    DbSav().exec(
-        QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, ?, ?)").arg(Tab(QStringLiteral("Trasferimenti_"))),
-        {DataTrasferimento().iso(), gioc, da, a, cifra});
+    DbSav().exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, ?, ?)").arg(TabTrasferimenti()),
+                 {DataTrasferimento().iso(), gioc, da, a, cifra});
 }
 
 }  // namespace corvana

@@ -18,9 +18,6 @@ namespace corvana {
 
 namespace {
 
-QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
-QString impostazioni() { return Tab(QStringLiteral("Tab_")); }
-
 struct Convocato {
     int id = 0;
     int squadra = 0;  // his club before the call-up
@@ -41,14 +38,14 @@ std::array<Convocato, 12> selezione(bool italiani, int verso) {
             Cursore q = db.query(QStringLiteral("SELECT g.Id, g.Squadra FROM %1 g JOIN %2 s ON s.Id = g.Squadra WHERE g.Ruolo IN %3 "
                                                 "AND g.PG > 8 AND g.Forma <> 0 AND s.Serie = 'A' AND g.Squadra NOT IN (?, ?) AND %4 "
                                                 "ORDER BY 1.0 * g.VAL / g.PG DESC, g.Id LIMIT ?")
-                                     .arg(giocatori(), Tab(QStringLiteral("Squadre_")), FiltroRuolo(gruppo), nazionalita),
+                                     .arg(TabGiocatori(), TabSquadre(), FiltroRuolo(gruppo), nazionalita),
                                  {kSelezioneStranieri, kSelezioneItaliani, quota});
             while (q.next()) scelti.push_back({q.valore(0).toInt(), q.valore(1).toInt()});
         }
         for (size_t i = 0; i < scelti.size(); ++i) {
             const size_t posto = i < 2 ? static_cast<size_t>(2 * (gruppo - 1)) + i : (gruppo == 3 ? 10 : 11);
             posti[posto] = scelti[i];
-            db.exec(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Id = ?").arg(giocatori()), {verso, scelti[i].id});
+            db.exec(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Id = ?").arg(TabGiocatori()), {verso, scelti[i].id});
         }
     }
     return posti;
@@ -59,12 +56,11 @@ std::array<Convocato, 12> selezione(bool italiani, int verso) {
 bool ConvocaAllStar() {
     Database& db = DbSav();
     Contesto& c = ctx();
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = 'STAR' LIMIT 1").arg(impostazioni())).isEmpty()) return false;
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = 'STAR' LIMIT 1").arg(TabImpostazioni())).isEmpty()) return false;
     const Data ultima = UltimaDataGiocata();
     if (!ultima.valida()) return false;
     const Data inizio = InizioStagioneDi(ultima);
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = 'STAR' AND Data >= ? AND Data < ? LIMIT 1")
-                       .arg(Tab(QStringLiteral("Calendario_"))),
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = 'STAR' AND Data >= ? AND Data < ? LIMIT 1").arg(TabCalendario()),
                    {inizio.iso(), inizio.piuAnni(1).iso()})
              .isEmpty())
         return false;
@@ -74,9 +70,9 @@ bool ConvocaAllStar() {
         for (const Convocato& x : selezione(italiani, italiani ? kSelezioneItaliani : kSelezioneStranieri))
             if (x.id != 0) tutti.push_back(x);
 
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'STAR'").arg(impostazioni()));
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'STAR'").arg(TabImpostazioni()));
     for (const Convocato& x : tutti) {
-        db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('STAR', ?, ?)").arg(impostazioni()),
+        db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('STAR', ?, ?)").arg(TabImpostazioni()),
                 {QString::number(x.id), QString::number(x.squadra)});
         if (x.squadra == c.IdSquadraUtente)
             InserisciNews(17, QStringLiteral("Convocazione All Star Game"),
@@ -88,13 +84,12 @@ bool ConvocaAllStar() {
     const bool utenteInA = LeggiSerieSquadra(c.IdSquadraUtente).toString() == QLatin1String("A");
     db.exec(
         QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, 1, 'STAR', ?, ?, 0, 0, 0, 0, ?)")
-            .arg(Tab(QStringLiteral("Calendario_"))),
+            .arg(TabCalendario()),
         {Data(ultima.anno(), 12, 11).iso(), kSelezioneStranieri, kSelezioneItaliani, utenteInA ? c.IdSquadraUtente : 0});
     if (utenteInA) {
-        db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('STAR', 'COACH', ?)").arg(impostazioni()),
+        db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('STAR', 'COACH', ?)").arg(TabImpostazioni()),
                 {LeggiAllenatoreSquadra(kSelezioneStranieri).toString()});
-        db.exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))),
-                {c.NomeAllenatore, kSelezioneStranieri});
+        db.exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = ?").arg(TabSquadre()), {c.NomeAllenatore, kSelezioneStranieri});
     }
     for (const int s : {kSelezioneStranieri, kSelezioneItaliani}) {
         c.SquadraCurata = false;
@@ -121,29 +116,26 @@ ParametriSchermo ParametriRisultatoAllStar(const std::vector<std::pair<int, int>
 
 void ChiudiAllStar(const std::vector<std::pair<int, int>>& giocatori) {
     Database& db = DbSav();
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = 'STAR' AND PF = 0 LIMIT 1").arg(Tab(QStringLiteral("Calendario_"))))
-             .isEmpty())
-        return;
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = 'STAR' AND PF = 0 LIMIT 1").arg(TabCalendario())).isEmpty()) return;
     // The result for its screen, which the day shows once it is committed,
     // when everyone is home again.
     MostraDopoLaConferma(QStringLiteral("AllStarRisu"), ParametriRisultatoAllStar(giocatori));
 
-    const QString g = Tab(QStringLiteral("Giocatori_"));
+    const QString g = TabGiocatori();
     std::vector<std::pair<Valore, Valore>> casa;
     {
         Cursore q = db.query(QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = 'STAR' AND Valore <> 'COACH' ORDER BY rowid")
-                                 .arg(impostazioni()));
+                                 .arg(TabImpostazioni()));
         while (q.next()) casa.emplace_back(q.valore(0).toString().toInt(), q.valore(1).toString().toInt());
     }
     for (const auto& [id, squadra] : casa)
         db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = 0 WHERE Id = ?").arg(g), {squadra, id});
     const Valore coach =
-        db.scalar(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'STAR' AND Valore = 'COACH' LIMIT 1").arg(impostazioni()));
-    if (!coach.isEmpty())
-        db.exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {coach, kSelezioneStranieri});
+        db.scalar(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'STAR' AND Valore = 'COACH' LIMIT 1").arg(TabImpostazioni()));
+    if (!coach.isEmpty()) db.exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = ?").arg(TabSquadre()), {coach, kSelezioneStranieri});
     // Players the line-up made up for a short selection have no club to go back to.
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Squadra IN (?, ?)").arg(g), {kSelezioneStranieri, kSelezioneItaliani});
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'STAR'").arg(impostazioni()));
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'STAR'").arg(TabImpostazioni()));
     ctx().SquadraCurata = false;
     ImpostaFormazione(ctx().IdSquadraUtente);
 }

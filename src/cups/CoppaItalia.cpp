@@ -83,9 +83,8 @@ bool scriviTurno(const QString& serie, const Data& data, const std::vector<std::
 // The clubs of a league's standings: `condizione` on Posizione, in `ordine`.
 std::vector<int> classificati(const QString& serie, const QString& condizione, const QString& ordine) {
     std::vector<int> r;
-    Cursore q = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND %2 ORDER BY %3, Id LIMIT 4")
-                                  .arg(Tab(QStringLiteral("Squadre_")), condizione, ordine),
-                              {serie});
+    Cursore q = DbSav().query(
+        QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND %2 ORDER BY %3, Id LIMIT 4").arg(TabSquadre(), condizione, ordine), {serie});
     while (q.next()) r.push_back(q["Id"].toInt());
     r.resize(4, 0);
     return r;
@@ -201,9 +200,7 @@ double PremioSponsorCoppa(double quota, const QString& competizione, const QStri
     const QString colonna = premio == QLatin1String("copp_inc") ? QStringLiteral("copp_inc") : QStringLiteral("fina_inc");
     const double s =
         quota *
-        DbSav()
-            .scalar(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM %2 WHERE Scelto = 1").arg(colonna, Tab(QStringLiteral("Sponsor_"))))
-            .toDouble();
+        DbSav().scalar(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM %2 WHERE Scelto = 1").arg(colonna, TabSponsor())).toDouble();
     RegistraMovimento(QStringLiteral("Premi Sponsor"), s);
     InserisciNews(2, QStringLiteral("Incasso dagli sponsor"),
                   QStringLiteral("Avete ricevuto ") + FormatoNumero(s) + QStringLiteral(".000 dagli Sponsor per la vittoria in ") +

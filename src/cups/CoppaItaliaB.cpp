@@ -18,7 +18,7 @@ std::vector<int> classificaForza(const QString& livello) {
     std::vector<int> r;
     Cursore c = DbSav().query(QStringLiteral("SELECT S.Id FROM %1 S JOIN %2 G ON G.Squadra = S.Id WHERE substr(S.Serie, 1, 2) = ? "
                                              "GROUP BY S.Id ORDER BY AVG(G.Forza) DESC, S.Id")
-                                  .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_"))),
+                                  .arg(TabSquadre(), TabGiocatori()),
                               {livello});
     while (c.next()) r.push_back(c.valore(0).toInt());
     return r;
@@ -178,8 +178,8 @@ bool CreaGironiCoppaB() {
 }
 
 Data InizioStagioneCoppaB() {
-    const Valore anno = DbSav().scalar(
-        QStringLiteral("SELECT Anno FROM %1 WHERE Serie = 'A' ORDER BY Val(Anno) DESC LIMIT 1").arg(Tab(QStringLiteral("Albo_"))));
+    const Valore anno =
+        DbSav().scalar(QStringLiteral("SELECT Anno FROM %1 WHERE Serie = 'A' ORDER BY Val(Anno) DESC LIMIT 1").arg(TabAlbo()));
     return anno.vuoto() ? ctx().DataInizio : Data(anno.toInt(), 9, 1);
 }
 

@@ -13,8 +13,6 @@ namespace corvana {
 
 namespace {
 
-QString tab(const char* stem) { return Tab(QLatin1String(stem)); }
-
 bool coppa(int k) { return k == 5 || k == 6 || k == 7; }
 
 // The SQL of a competition's players: the player table `g` with `c` holding
@@ -23,13 +21,13 @@ bool coppa(int k) { return k == 5 || k == 6 || k == 7; }
 QString giocatoriCompetizione(int k) {
     if (coppa(k))
         return QStringLiteral("FROM %1 g JOIN %2 c ON c.Id = g.Id WHERE g.Squadra IN (SELECT Id FROM %3 WHERE Compet = ?)")
-            .arg(tab("Giocatori_"), tab("Giocatori_Coppe_"), tab("Coppe_"));
+            .arg(TabGiocatori(), TabGiocatoriCoppe(), TabCoppe());
     // From the league's clubs to their players by the club's index: the
     // retired players that pile up in the pool are never walked. (Every
     // query over it orders by a unique key or aggregates, so the walk's
     // order does not show.)
     return QStringLiteral("FROM %2 q CROSS JOIN %1 g ON g.Squadra = q.Id CROSS JOIN %1 c INDEXED BY %3 ON c.Id = g.Id WHERE q.Serie LIKE ?")
-        .arg(tab("Giocatori_"), tab("Squadre_"), NomeIndice(QStringLiteral("SoloId"), tab("Giocatori_")));
+        .arg(TabGiocatori(), TabSquadre(), NomeIndice(QStringLiteral("SoloId"), TabGiocatori()));
 }
 
 QString parametro(int k) {
@@ -59,8 +57,8 @@ void scegliMigliori(int k, PremiCompetizione& p) {
     }
     if (coppa(k)) {
         // The coach of the cup's latest winner.
-        const Valore id = db.scalar(
-            QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? ORDER BY Anno DESC, rowid DESC LIMIT 1").arg(tab("Albo_")), {codice});
+        const Valore id =
+            db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? ORDER BY Anno DESC, rowid DESC LIMIT 1").arg(TabAlbo()), {codice});
         if (id.isEmpty()) return;
         p.squadraCoach = id.toInt();
         p.coach = LeggiAllenatoreSquadra(id).toString();
@@ -69,7 +67,7 @@ void scegliMigliori(int k, PremiCompetizione& p) {
     // The coach of the club with the most league wins.
     Cursore q = db.query(
         QStringLiteral("SELECT Id, Coach FROM %1 WHERE Serie LIKE ? ORDER BY COALESCE(Vinte, 0) + COALESCE(VinteF, 0) DESC, Id LIMIT 1")
-            .arg(tab("Squadre_")),
+            .arg(TabSquadre()),
         {codice});
     if (!q.next()) return;
     p.squadraCoach = q.valore(0).toInt();
@@ -97,7 +95,7 @@ PremiStagione CalcolaPremiStagione() {
 
 void SalvaPremiStagione(const PremiStagione& premi) {
     Database& db = DbSav();
-    const QString t = tab("Tab_");
+    const QString t = TabImpostazioni();
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'PREMI'").arg(t));
     const QString ins = QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula, Descr) VALUES ('PREMI', ?, ?, ?)").arg(t);
     for (int k = 1; k <= kCompetizioniPremi; ++k) {
@@ -114,7 +112,7 @@ void SalvaPremiStagione(const PremiStagione& premi) {
 PremiStagione LeggiPremiStagione() {
     PremiStagione p;
     Cursore q =
-        DbSav().query(QStringLiteral("SELECT Valore, Formula, Descr FROM %1 WHERE Chiave = 'PREMI' ORDER BY rowid").arg(tab("Tab_")));
+        DbSav().query(QStringLiteral("SELECT Valore, Formula, Descr FROM %1 WHERE Chiave = 'PREMI' ORDER BY rowid").arg(TabImpostazioni()));
     while (q.next()) {
         const QStringList chiave = q.valore(0).toString().split(u'.');
         if (chiave.size() != 2) continue;
@@ -135,9 +133,9 @@ void RegistraPremiStagione() { SalvaPremiStagione(CalcolaPremiStagione()); }
 
 QString TorneoNazionaleDovuto() {
     Database& db = DbSav();
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = 'BATCH' AND Valore = 'NAZIO' LIMIT 1").arg(tab("Tab_"))).isEmpty())
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = 'BATCH' AND Valore = 'NAZIO' LIMIT 1").arg(TabImpostazioni())).isEmpty())
         return {};
-    const QString primo = db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF = 0").arg(tab("Calendario_"))).toString();
+    const QString primo = db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF = 0").arg(TabCalendario())).toString();
     if (primo.size() < 4) return {};
     return db.scalar(QStringLiteral("SELECT Formula FROM base.Tab_Base WHERE Chiave = 'NAZIO' AND Valore = ? LIMIT 1"), {primo.left(4)})
         .toString();

@@ -61,8 +61,7 @@ VistaFinalEight CaricaFinalFour() {
 ClubCoppaB LeggiClubCoppaB(int id) {
     ClubCoppaB c;
     c.id = id;
-    Cursore q =
-        DbSav().query(QStringLiteral("SELECT Squadra, Citta, Logo FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {id});
+    Cursore q = DbSav().query(QStringLiteral("SELECT Squadra, Citta, Logo FROM %1 WHERE Id = ?").arg(TabSquadre()), {id});
     if (q.next()) {
         c.squadra = q.valore(0).toString();
         c.citta = q.valore(1).toString();
@@ -118,9 +117,9 @@ QString RecordGironeCoppaB(const RigaGironeCoppaB& r) {
 
 std::vector<GiocatoreAllStar> SelezioneAllStar(int squadra) {
     std::vector<GiocatoreAllStar> r;
-    Cursore q = DbSav().query(QStringLiteral("SELECT Id, Cognome, Ruolo, Stato, Forza FROM %1 WHERE Squadra = ? ORDER BY Posiz, Id")
-                                  .arg(Tab(QStringLiteral("Giocatori_"))),
-                              {squadra});
+    Cursore q = DbSav().query(
+        QStringLiteral("SELECT Id, Cognome, Ruolo, Stato, Forza FROM %1 WHERE Squadra = ? ORDER BY Posiz, Id").arg(TabGiocatori()),
+        {squadra});
     while (q.next())
         r.push_back(
             {q.valore(0).toInt(), q.valore(1).toString(), q.valore(2).toString(), q.valore(3).toString(), q.valore(4).toDouble(), 0});
@@ -129,8 +128,7 @@ std::vector<GiocatoreAllStar> SelezioneAllStar(int squadra) {
 
 GiocatoreAllStar LeggiGiocatoreAllStar(int id) {
     GiocatoreAllStar g;
-    Cursore q = DbSav().query(
-        QStringLiteral("SELECT Id, Cognome, Ruolo, Stato, Forza FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))), {id});
+    Cursore q = DbSav().query(QStringLiteral("SELECT Id, Cognome, Ruolo, Stato, Forza FROM %1 WHERE Id = ?").arg(TabGiocatori()), {id});
     if (q.next())
         g = {q.valore(0).toInt(), q.valore(1).toString(), q.valore(2).toString(), q.valore(3).toString(), q.valore(4).toDouble(), 0};
     return g;

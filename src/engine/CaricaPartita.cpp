@@ -25,9 +25,9 @@ struct TestiScheda {
 const TestiScheda& Testi(int slot) {
     static TestiScheda t;
     if (t.slot != slot) {
-        t.squadra = "SELECT Squadra, Citta FROM " + NomeTabella("Squadre_", slot) + " WHERE Id = ?";
+        t.squadra = "SELECT Squadra, Citta FROM " + TabSquadre(slot) + " WHERE Id = ?";
         const QString campi = "SELECT rowid, Id, Cognome, Nome, Forza, Forma, Eta, Ruolo, cm, kg, spec, Posiz, DATAINF";
-        t.tabella = NomeTabella("Giocatori_", slot);
+        t.tabella = TabGiocatori(slot);
         const QString da = " FROM " + t.tabella + " WHERE Squadra = ?";
         const QString ordine = " ORDER BY Id, rowid";
         t.giocatori = {campi + da + ordine, campi + ", Stato, Nascita" + da + ordine};
@@ -98,7 +98,7 @@ SquadraInCampo LeggiSquadraInCampo(Database& db, int slot, int idSquadra) {
 TatticaUtente LeggiTatticaUtente(Database& db, int slot) {
     TatticaUtente t;
     {
-        Cursore c = db.query("SELECT Offensivo, tiro3punti, difesa FROM " + NomeTabella("Tattica_", slot) + " ORDER BY rowid LIMIT 1");
+        Cursore c = db.query("SELECT Offensivo, tiro3punti, difesa FROM " + TabTattica(slot) + " ORDER BY rowid LIMIT 1");
         if (c.next()) {
             const Valore off = c["Offensivo"];
             t.Offensivo = off.vuoto() ? 99 : off.toInt();
@@ -109,7 +109,7 @@ TatticaUtente LeggiTatticaUtente(Database& db, int slot) {
             t.Difesa = c["difesa"].toString();
         }
     }
-    Cursore c = db.query("SELECT Valore, Descr FROM " + NomeTabella("Tab_", slot) + " WHERE Chiave = 'SCHEMA'");
+    Cursore c = db.query("SELECT Valore, Descr FROM " + TabImpostazioni(slot) + " WHERE Chiave = 'SCHEMA'");
     while (c.next()) {
         const int i = Satura<int>(std::trunc(Val(c["Valore"].toString())));
         if (i >= 0 && i <= 10) t.LivelliSchemi[i] = Val(c["Descr"].toString());

@@ -23,7 +23,7 @@ std::vector<int> ElencoPartecipantiCoppa(const QString& coppa) {
     std::vector<int> r;
     Cursore c = DbSav().query(QStringLiteral("SELECT C.Id FROM %1 C JOIN %2 G ON G.Squadra = C.Id WHERE C.Compet = ? "
                                              "GROUP BY C.Id ORDER BY AVG(G.Forza) DESC, C.Id")
-                                  .arg(Tab(QStringLiteral("Coppe_")), Tab(QStringLiteral("Giocatori_"))),
+                                  .arg(TabCoppe(), TabGiocatori()),
                               {coppa});
     while (c.next()) r.push_back(c.valore(0).toInt());
     return r;

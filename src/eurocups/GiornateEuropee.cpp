@@ -43,7 +43,7 @@ struct Coppa {
 void premiaFinale(const QString& serie, const QString& albo, double quota, const QString& coppa) {
     Cursore c = DbSav().query(
         QStringLiteral("SELECT Data, Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND PF <> 0 ORDER BY Data DESC, rowid LIMIT 1")
-            .arg(Tab(QStringLiteral("Calendario_"))),
+            .arg(TabCalendario()),
         {serie});
     if (!c.next()) return;
     const auto data = Data::daIso(c.valore(0).toString());

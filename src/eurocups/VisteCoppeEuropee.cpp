@@ -32,8 +32,7 @@ GaraCoppa gara(const Cursore& c) {
 
 ClubCoppa LeggiClubCoppa(int id) {
     ClubCoppa c;
-    Cursore q =
-        DbSav().query(QStringLiteral("SELECT Squadra, Citta, Stato, Logo FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {id});
+    Cursore q = DbSav().query(QStringLiteral("SELECT Squadra, Citta, Stato, Logo FROM %1 WHERE Id = ?").arg(TabSquadre()), {id});
     if (!q.next()) return c;
     c.id = id;
     c.squadra = q.valore(0).toString();

@@ -8,7 +8,7 @@ namespace corvana {
 PaginaNews CaricaPaginaNews(int primaRiga) {
     PaginaNews p;
     Database& db = DbSav();
-    const QString t = Tab("News_");
+    const QString t = TabNews();
     p.totale = db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)).toInt();
     if (p.totale > 0) {
         p.su = primaRiga >= 1;
@@ -37,7 +37,7 @@ namespace {
 void segna(const QString& condizione, const Parametri& p = {}) {
     Database& db = DbSav();
     Transazione t(db);
-    db.exec(QStringLiteral("UPDATE %1 SET letto = 1%2").arg(Tab("News_"), condizione), p);
+    db.exec(QStringLiteral("UPDATE %1 SET letto = 1%2").arg(TabNews(), condizione), p);
     t.conferma();
 }
 }  // namespace
@@ -46,7 +46,7 @@ void SegnaNewsLetta(int prog) { segna(QStringLiteral(" WHERE prog = ?"), {prog})
 
 void SegnaTutteLeNewsLette() { segna({}); }
 
-bool NewsNonLette() { return DbSav().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE letto = 0").arg(Tab("News_"))).toInt() > 0; }
+bool NewsNonLette() { return DbSav().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE letto = 0").arg(TabNews())).toInt() > 0; }
 
 QString IconaNews(int tipo) {
     static const char* icone[] = {nullptr,         "Lavori.Gif",  "Soldi.Gif",  "Contratto.Gif", "Contratto.Gif", "Ambulanza.gif",

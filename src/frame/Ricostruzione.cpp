@@ -58,10 +58,9 @@ int LarghezzaForzaPannello(double media) {
 }
 
 bool ForzaMediaSquadra(int idSquadra, double& media) {
-    const Valore v =
-        DbSav().scalar(QStringLiteral("SELECT AVG(Forza) FROM %1 WHERE DATAINF IS NULL AND FORMA <> 0 AND Squadra = ? AND Posiz < 13")
-                           .arg(Tab("Giocatori_")),
-                       {idSquadra});
+    const Valore v = DbSav().scalar(
+        QStringLiteral("SELECT AVG(Forza) FROM %1 WHERE DATAINF IS NULL AND FORMA <> 0 AND Squadra = ? AND Posiz < 13").arg(TabGiocatori()),
+        {idSquadra});
     if (v.vuoto()) return false;
     media = v.toDouble();
     return true;
@@ -86,7 +85,7 @@ LatoPartita leggiLato(int id, bool trasferta, bool conMaglia) {
     LatoPartita l;
     l.id = id;
     if (id == 0) return l;
-    auto c = DbSav().query(QStringLiteral("SELECT Id, Squadra, Citta, Logo, Maglia FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {id});
+    auto c = DbSav().query(QStringLiteral("SELECT Id, Squadra, Citta, Logo, Maglia FROM %1 WHERE Id = ?").arg(TabSquadre()), {id});
     if (!c.next()) return l;
     l.trovata = true;
     l.nome = nomeCompleto(c["Squadra"], c["Citta"]);
@@ -108,7 +107,7 @@ std::array<RigaClassificaLato, 18> ClassificaLato(const QString& serie) {
     if (codiceCampionato(serie)) {
         auto c = DbSav().query(QStringLiteral("SELECT Id, Squadra, Citta, Vinte + VinteF AS Punti FROM %1 WHERE Serie = ? "
                                               "ORDER BY Vinte + VinteF DESC, (PF + PFF) - (PS + PSF) DESC, rowid")
-                                   .arg(Tab("Squadre_")),
+                                   .arg(TabSquadre()),
                                {serie});
         for (size_t i = 0; i < r.size() && c.next(); ++i) {
             r[i].nome = nomeCompleto(c["Squadra"], c["Citta"]);
@@ -133,7 +132,7 @@ namespace {
 // and round of the first game still to play only.
 ProssimaPartita partitaUtente(const Data& data, const Valore* primaData, bool conPartita = true) {
     Database& db = DbSav();
-    const QString cal = Tab("Calendario_");
+    const QString cal = TabCalendario();
     const int utente = ctx().IdSquadraUtente;
     // The user's match of that date: the lowest competition code first.
     ProssimaPartita m;
@@ -236,20 +235,20 @@ QString CaptionGiornata(const QString& serie, int giornata) {
 
 QString LuogoPartita(const QString& serie, int idCasa) {
     if (LeggiCampoNeutro(serie).toString() != QLatin1String("N")) return QStringLiteral("Campo neutro");
-    return DbSav().scalar(QStringLiteral("SELECT Luogo FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {idCasa}).toString();
+    return DbSav().scalar(QStringLiteral("SELECT Luogo FROM %1 WHERE Id = ?").arg(TabSquadre()), {idCasa}).toString();
 }
 
 QString CassaUtente() {
     if (ctx().ModalitaNazionale) return QStringLiteral("n.d.");
     return FormatoSoldi(
-        DbSav().scalar(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {ctx().IdSquadraUtente}).toDouble());
+        DbSav().scalar(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(TabSquadre()), {ctx().IdSquadraUtente}).toDouble());
 }
 
 Pannelli RicostruisciPannelli() {
     Contesto& cx = ctx();
     StatoFrame& st = statoFrame();
     Database& db = DbSav();
-    const QString cal = Tab("Calendario_");
+    const QString cal = TabCalendario();
     Pannelli p;
 
     st.InizioGiornataBatch = false;
@@ -269,7 +268,7 @@ Pannelli RicostruisciPannelli() {
     if (giorno) cx.DataCorrente = *giorno;
 
     // Second-level play-off: the semi-finals follow the fourth decided quarter-final.
-    const QString po = Tab("Playoff_");
+    const QString po = TabSeriePlayoff();
     if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = 'A2QP' AND Passa <> 0").arg(po)).toInt() == 4 &&
         db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = 'A2SP' AND Passa <> 0").arg(po)).toInt() == 0)
         ChiamaAggancio("creaSemifinaliA2", agganciFrame().creaSemifinaliA2);

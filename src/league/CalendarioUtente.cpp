@@ -17,9 +17,7 @@ const QString partiteUtente = QStringLiteral("FROM %1 WHERE Vista <> 0 AND Data 
 // How many of those games meet the further condition `e` (" AND …").
 int contaPartite(const QString& e = {}) {
     Database& db = DbSav();
-    return db
-        .scalar((QStringLiteral("SELECT COUNT(*) ") + partiteUtente + e).arg(Tab(QStringLiteral("Calendario_"))),
-                {InizioStagioneConfronto(db).iso()})
+    return db.scalar((QStringLiteral("SELECT COUNT(*) ") + partiteUtente + e).arg(TabCalendario()), {InizioStagioneConfronto(db).iso()})
         .toInt();
 }
 
@@ -37,7 +35,7 @@ std::vector<PartitaUtente> CaricaSchedule(int inizio) {
     std::vector<PartitaUtente> r;
     Cursore c = db.query((QStringLiteral("SELECT Data, Serie, Casa, Ospiti, PF, PS, Vista ") + partiteUtente +
                           QStringLiteral(" ORDER BY Data, rowid LIMIT ? OFFSET ?"))
-                             .arg(Tab(QStringLiteral("Calendario_"))),
+                             .arg(TabCalendario()),
                          {InizioStagioneConfronto(db).iso(), RigheSchedule, std::max(0, inizio)});
     while (c.next()) {
         PartitaUtente p;

@@ -16,7 +16,7 @@ bool SerieCampionato(const QString& serie) { return GironiCampionato().contains(
 
 void ImpostaEsitiCalendario() {
     Database& db = DbSav();
-    const QString cal = Tab(QStringLiteral("Calendario_"));
+    const QString cal = TabCalendario();
     // A win or a defeat for every decided game of the day still without
     // either, found through the calendar's index by date. Results are written
     // with their flags, so earlier days have none left.
@@ -28,8 +28,8 @@ void ImpostaEsitiCalendario() {
 
 void AggiornaClassifica() {
     Database& db = DbSav();
-    const QString sq = Tab(QStringLiteral("Squadre_"));
-    const QString cal = Tab(QStringLiteral("Calendario_"));
+    const QString sq = TabSquadre();
+    const QString cal = TabCalendario();
     Transazione t(db, Transazione::Annidata::Unita);
     ImpostaEsitiCalendario();
 

@@ -39,7 +39,7 @@ VistaForza CaricaForza(const QString& serie) {
     Cursore c = DbSav().query(QStringLiteral("SELECT S.Id, SUM(G.Forza), COUNT(G.Forza) FROM %1 S JOIN %2 G ON G.Squadra = S.Id "
                                              "WHERE G.Posiz < 13 AND G.Forma <> 0 AND G.DATAINF IS NULL AND S.Serie = ? "
                                              "GROUP BY S.Id ORDER BY 2 DESC, S.Id")
-                                  .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_"))),
+                                  .arg(TabSquadre(), TabGiocatori()),
                               {serie});
     while (c.next()) {
         RigaForza r;

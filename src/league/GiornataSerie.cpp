@@ -19,14 +19,12 @@ void lato(int id, QString& squadra, QString& citta, QString& logo) {
 }  // namespace
 
 int UltimaGiornataSerie(const QString& serie) {
-    return DbSav()
-        .scalar(QStringLiteral("SELECT MAX(Gio) FROM %1 WHERE Serie = ?").arg(Tab(QStringLiteral("Calendario_"))), {serie})
-        .toInt();
+    return DbSav().scalar(QStringLiteral("SELECT MAX(Gio) FROM %1 WHERE Serie = ?").arg(TabCalendario()), {serie}).toInt();
 }
 
 int GiornataApertura(const QString& serie) {
     QString sql = QStringLiteral("SELECT MIN(Gio) FROM %1 WHERE PF = 0 AND Serie <> 'FRIE' AND Serie <> 'SUP' AND Serie NOT LIKE 'CB%'")
-                      .arg(Tab(QStringLiteral("Calendario_")));
+                      .arg(TabCalendario());
     if (!GironiClassifica(serie).C1) sql += QStringLiteral(" AND Serie NOT LIKE 'C1%'");
     const Valore g = DbSav().scalar(sql);
     if (!g.vuoto() && g.toInt() >= 1) return g.toInt();
@@ -35,7 +33,7 @@ int GiornataApertura(const QString& serie) {
 
 VistaGiornata CaricaGiornataSerie(const QString& serie, int giornata) {
     Database& db = DbSav();
-    const QString cal = Tab(QStringLiteral("Calendario_"));
+    const QString cal = TabCalendario();
     const QString inizio = InizioStagioneConfronto(db).iso();
     VistaGiornata v;
     v.Serie = serie;
@@ -46,7 +44,7 @@ VistaGiornata CaricaGiornataSerie(const QString& serie, int giornata) {
                                 ? QStringLiteral("SELECT Serie, Gio, Casa, Ospiti, PF, PS FROM %1 WHERE Data >= ?1 AND Gio = ?2 "
                                                  "AND Serie IN (?3, 'B2QP', 'B2SP', 'B2FP') "
                                                  "AND Casa IN (SELECT Id FROM %2 WHERE Serie = ?3) ORDER BY rowid")
-                                      .arg(cal, Tab(QStringLiteral("Squadre_")))
+                                      .arg(cal, TabSquadre())
                                 : QStringLiteral("SELECT Serie, Gio, Casa, Ospiti, PF, PS FROM %1 WHERE Data >= ?1 AND Gio = ?2 "
                                                  "AND Serie = ?3 ORDER BY rowid")
                                       .arg(cal);

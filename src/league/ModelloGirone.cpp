@@ -8,7 +8,7 @@
 namespace corvana {
 
 QString SqlCopiaModelloGirone(const QString& modello, int posti, const QString& dove) {
-    const QStringList nomi = TabellaCarriera(QStringLiteral("Calendario_"))->nomiColonne();
+    const QStringList nomi = TabCalendario.definizione().nomiColonne();
     QString casi;
     for (int k = 1; k <= posti; ++k) casi += QStringLiteral(" WHEN %1 THEN ?%2").arg(1000 + k).arg(k + 2);
     QStringList sel;
@@ -21,7 +21,7 @@ QString SqlCopiaModelloGirone(const QString& modello, int posti, const QString& 
         else sel << n;
     }
     return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE %5 ORDER BY Val(Gio), rowid")
-        .arg(Tab(QStringLiteral("Calendario_")), nomi.join(u','), sel.join(u','), modello, dove);
+        .arg(TabCalendario(), nomi.join(u','), sel.join(u','), modello, dove);
 }
 
 }  // namespace corvana

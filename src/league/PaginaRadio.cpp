@@ -32,9 +32,8 @@ bool europea(const QString& serie) {
 size_t fascia(int colonna, int riga) { return static_cast<size_t>(colonna * 5 + (riga - 1) / 2); }
 
 Valore mediaForza(int squadra) {
-    return DbSav().scalar(
-        QStringLiteral("SELECT AVG(Forza) FROM %1 WHERE Squadra = ? AND Posiz < 13 AND Forma <> 0").arg(Tab(QStringLiteral("Giocatori_"))),
-        {squadra});
+    return DbSav().scalar(QStringLiteral("SELECT AVG(Forza) FROM %1 WHERE Squadra = ? AND Posiz < 13 AND Forma <> 0").arg(TabGiocatori()),
+                          {squadra});
 }
 
 GaraRadio gara(int casa, int ospiti) {
@@ -83,7 +82,7 @@ VistaRadio CaricaPaginaRadio(bool live, const QString& serie, const std::array<R
     v.ColonneQuote = !live;
     v.TitoloClassifica = live ? QStringLiteral("Classifica prima dell'attuale giornata") : QStringLiteral("Classifica Attuale");
     v.Fasce.fill(true);
-    const QString cal = Tab(QStringLiteral("Calendario_"));
+    const QString cal = TabCalendario();
 
     // Each part read whole or left out, the page showing the others.
     const auto parte = [&v](const char* nome, const std::function<void()>& leggi, const std::function<void()>& lascia) {
@@ -150,7 +149,7 @@ VistaRadio CaricaPaginaRadio(bool live, const QString& serie, const std::array<R
                 const bool serieA = serie.compare(QLatin1String("A"), Qt::CaseInsensitive) == 0;
                 Cursore c = DbSav().query(QStringLiteral("SELECT Id, VINTE + VINTEF FROM %1 WHERE Serie = ? "
                                                          "ORDER BY VINTE + VINTEF DESC, (PF + PFF) - (PS + PSF) DESC, Id")
-                                              .arg(Tab(QStringLiteral("Squadre_"))),
+                                              .arg(TabSquadre()),
                                           {serie});
                 while (c.next() && indice < 18) {
                     if (!serieA && indice == 8) ++indice;

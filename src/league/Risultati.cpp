@@ -34,8 +34,7 @@ struct Squadra {
 };
 Squadra leggiSquadra(Database& db, int id) {
     Squadra s;
-    Cursore q =
-        db.query(QStringLiteral("SELECT Squadra, Citta, Logo, Posizione FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {id});
+    Cursore q = db.query(QStringLiteral("SELECT Squadra, Citta, Logo, Posizione FROM %1 WHERE Id = ?").arg(TabSquadre()), {id});
     if (q.next()) {
         s.nome = q["Squadra"].toString();
         s.citta = q["Citta"].vuoto() ? QString() : q["Citta"].toString();
@@ -72,8 +71,8 @@ QString TitoloRisultati(const QString& serie, const QString& descrizione, int gi
 }
 
 VistaRisultati CaricaRisultati(Database& db, const QString& serieRichiesta) {
-    const QString cal = Tab(QStringLiteral("Calendario_"));
-    const QString sq = Tab(QStringLiteral("Squadre_"));
+    const QString cal = TabCalendario();
+    const QString sq = TabSquadre();
     QString serie = serieRichiesta;
     // One fall-back to Serie A at most: a date when Serie A did not play either
     // shows an empty list.

@@ -51,7 +51,7 @@ VistaClassifica CaricaClassifica(Database& db, const QString& serieRichiesta) {
     if (g.B2 && s.endsWith(QLatin1Char('P'), Qt::CaseInsensitive)) s = QStringLiteral("B2A");
     if (g.C1 && s.endsWith(QLatin1Char('P'), Qt::CaseInsensitive)) s = QStringLiteral("C1A");
     v.Serie = s;
-    const QString cal = Tab(QStringLiteral("Calendario_"));
+    const QString cal = TabCalendario();
     const int gio =
         db.scalar(QStringLiteral("SELECT Gio FROM %1 WHERE Serie = ? AND PF <> 0 ORDER BY Data DESC, rowid DESC LIMIT 1").arg(cal), {s})
             .toInt();
@@ -81,13 +81,13 @@ VistaClassifica CaricaClassifica(Database& db, const QString& serieRichiesta) {
            lettera <= QLatin1String("H"))))
         return v;
 
-    const Valore anno = db.scalar(QStringLiteral("SELECT Anno FROM %1 WHERE Serie = 'A' ORDER BY CAST(Anno AS INTEGER) DESC LIMIT 1")
-                                      .arg(Tab(QStringLiteral("Albo_"))));
+    const Valore anno =
+        db.scalar(QStringLiteral("SELECT Anno FROM %1 WHERE Serie = 'A' ORDER BY CAST(Anno AS INTEGER) DESC LIMIT 1").arg(TabAlbo()));
     const Data inizio = !anno.vuoto() && anno.toInt() > 0 ? Data(anno.toInt(), 9, 1) : ctx().DataInizio;
 
     Cursore q =
         db.query(QStringLiteral("SELECT * FROM %1 WHERE Serie = ? ORDER BY Vinte + VinteF DESC, (PF + PFF) - (PS + PSF) DESC, rowid")
-                     .arg(Tab(QStringLiteral("Squadre_"))),
+                     .arg(TabSquadre()),
                  {s});
     while (q.next() && static_cast<int>(v.Righe.size()) < 18) {
         RigaClassifica r;

@@ -39,12 +39,12 @@ Cursore tabella(const QStringList& parti, const Parametri& p, bool perGirone) {
         QStringLiteral("SELECT %3S.Id, S.Squadra, S.Citta, S.Stato, S.Logo, SUM(E.V), SUM(E.P), SUM(E.PF), SUM(E.PS) FROM (%1) E "
                        "JOIN %2 S ON S.Id = E.Squadra GROUP BY %3S.Id, S.Squadra, S.Citta, S.Stato, S.Logo "
                        "ORDER BY %3SUM(E.V) DESC, SUM(E.PF) - SUM(E.PS) DESC, S.Id")
-            .arg(parti.join(QStringLiteral(" UNION ALL ")), Tab(QStringLiteral("Squadre_")), girone),
+            .arg(parti.join(QStringLiteral(" UNION ALL ")), TabSquadre(), girone),
         p);
 }
 
 QStringList dueLati(const QString& condizione) {
-    const QString cal = Tab(QStringLiteral("Calendario_"));
+    const QString cal = TabCalendario();
     return {QStringLiteral("SELECT Serie, Casa AS Squadra, V, P, PF, PS FROM %1 WHERE %2").arg(cal, condizione),
             QStringLiteral("SELECT Serie, Ospiti, P, V, PS, PF FROM %1 WHERE %2").arg(cal, condizione)};
 }

@@ -76,7 +76,7 @@ enum class Rinnovo { Possibile, InValutazione, Concluso };
 
 Rinnovo statoRinnovo(int idGiocatore) {
     Database& db = DbSav();
-    const QString tab = Tab(QStringLiteral("Tab_"));
+    const QString tab = TabImpostazioni();
     const QString chiave = QStringLiteral("PROLUNG_") + QString::number(idGiocatore);
     if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = ? AND Descr IN ('0', '1', '2') LIMIT 1").arg(tab), {chiave}).isEmpty())
         return Rinnovo::InValutazione;
@@ -129,7 +129,7 @@ std::vector<RigaPrestito> RighePrestiti() {
     Cursore c = DbSav().query(QStringLiteral("SELECT G.Id, G.Cognome, G.Stato, G.Nascita, G.Squadra, S.Squadra AS NomeSq, S.Citta, "
                                              "G.PG, G.PT, G.VAL, G.MINU, G.VOTO FROM %1 G LEFT JOIN %2 S ON S.Id = G.Squadra "
                                              "WHERE G.SqPrestito = ? AND G.Squadra <> ? ORDER BY G.Posiz, G.Id")
-                                  .arg(TabGiocatori(), Tab(QStringLiteral("Squadre_"))),
+                                  .arg(TabGiocatori(), TabSquadre()),
                               {utente, utente});
     std::vector<RigaPrestito> righe;
     while (c.next()) {

@@ -15,8 +15,6 @@ namespace corvana {
 
 namespace {
 
-QString squadre() { return Tab(QStringLiteral("Squadre_")); }
-
 // A club of a domestic league shows its league statistics; any other its cups'.
 bool clubDiLega(const QString& serie) {
     return serie == QLatin1String("A") || serie == QLatin1String("A2") || serie.startsWith(QLatin1String("B1")) ||
@@ -71,12 +69,12 @@ double prezzo(TipoAffare t, double forza, double eta, const Valore& frazione) {
 
 // Players of the lists: `condizioni` on G and S, the filters, strongest first.
 std::vector<RigaMercato> elencoGiocatori(const QString& condizioni, Parametri p, const FiltriMercato& filtri, int righe) {
-    const QString f = CondizioniFiltri(filtri, Tab(QStringLiteral("Tab_")), p);
+    const QString f = CondizioniFiltri(filtri, TabImpostazioni(), p);
     p.push_back(righe);
     Cursore c =
         DbSav().query(QStringLiteral("SELECT %1, (SELECT COUNT(*) FROM %2 X WHERE X.Squadra = G.Squadra) AS Conteg "
                                      "FROM %2 G JOIN %3 S ON S.Id = G.Squadra WHERE %4%5 ORDER BY G.Forza DESC, G.Id LIMIT ?")
-                          .arg(kColonne, TabGiocatori(), squadre(), condizioni, f.isEmpty() ? QString() : QStringLiteral(" AND ") + f),
+                          .arg(kColonne, TabGiocatori(), TabSquadre(), condizioni, f.isEmpty() ? QString() : QStringLiteral(" AND ") + f),
                       p);
     const Valore frazione = CalcolaFrazioneStagione();
     std::vector<RigaMercato> v;
@@ -133,7 +131,7 @@ std::vector<SquadraMercato> SquadreLega(Lega l) {
     }
     Cursore c =
         DbSav().query(QStringLiteral("SELECT Id, Squadra, Citta, Logo, Serie FROM %1 WHERE Id <> ? AND Serie IN (%2) ORDER BY Squadra, Id")
-                          .arg(squadre(), segni.join(u',')),
+                          .arg(TabSquadre(), segni.join(u',')),
                       p);
     std::vector<SquadraMercato> v;
     while (c.next())
@@ -189,7 +187,7 @@ std::vector<RigaMercato> GiocatoriSquadra(int idSquadra) {
                                      "%2.RI AS sRI, %2.T2 AS sT2, %2.S2 AS sS2, %2.T3 AS sT3, %2.S3 AS sS3, %2.TLT AS sTLT, %2.TLS AS sTLS "
                                      "FROM %3 G JOIN %4 S ON S.Id = G.Squadra LEFT JOIN %5 C ON C.Id = G.Id "
                                      "WHERE G.Squadra = ? ORDER BY G.Posiz, G.Id")
-                          .arg(kColonne, s, TabGiocatori(), squadre(), Tab(QStringLiteral("Giocatori_Coppe_"))),
+                          .arg(kColonne, s, TabGiocatori(), TabSquadre(), TabGiocatoriCoppe()),
                       {idSquadra});
     std::vector<RigaMercato> v;
     while (c.next()) {
@@ -278,7 +276,7 @@ QString ParametriRosa() {
         return db
             .scalar(QStringLiteral("SELECT COUNT(G.Id) FROM %1 G JOIN %2 T ON T.Chiave = 'STATI' AND T.Valore = G.Stato "
                                    "WHERE T.Formula = ? AND G.Squadra = ?")
-                        .arg(TabGiocatori(), Tab(QStringLiteral("Tab_"))),
+                        .arg(TabGiocatori(), TabImpostazioni()),
                     {QLatin1String(formula), utente})
             .toLong();
     };
@@ -289,7 +287,7 @@ QString ParametriRosa() {
 }
 
 double CassaSquadra() {
-    return DbSav().scalar(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(squadre()), {ctx().IdSquadraUtente}).toDouble();
+    return DbSav().scalar(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(TabSquadre()), {ctx().IdSquadraUtente}).toDouble();
 }
 
 }  // namespace corvana

@@ -101,8 +101,7 @@ void firma(const Affare& a, double offertaMigliaia) {
 
 void memorizza(const Affare& a, double offertaMigliaia, double saldoEuro, double offertaEuro) {
     Transazione t(DbSav());
-    DbSav().exec(QStringLiteral("INSERT INTO %1 (Giocatore1, Giocatore2, conguaglio, Settimane) VALUES (?, ?, ?, ?)")
-                     .arg(Tab(QStringLiteral("Mercato_"))),
+    DbSav().exec(QStringLiteral("INSERT INTO %1 (Giocatore1, Giocatore2, conguaglio, Settimane) VALUES (?, ?, ?, ?)").arg(TabMercato()),
                  {a.scambio, a.obiettivo, offertaMigliaia, Casuale(7)});
     const double rapporto = saldoEuro > 0 ? offertaEuro / saldoEuro : 1.0;
     // with the club asked: the answer is given only while he is still there

@@ -30,7 +30,7 @@ std::vector<RisultatoRicerca> CercaGiocatori(const QString& testo) {
     Cursore c = DbSav().query(
         QStringLiteral("SELECT G.Id, G.Cognome, G.Stato, G.Nascita, G.Squadra, G.Ruolo FROM %1 G JOIN %2 S ON S.Id = G.Squadra "
                        "WHERE S.Serie <> 'DALT' AND G.Ritiro = 0 AND G.Cognome LIKE ? ESCAPE '\\' ORDER BY G.Id LIMIT ?")
-            .arg(Tab(QStringLiteral("Giocatori_")), Tab(QStringLiteral("Squadre_"))),
+            .arg(TabGiocatori(), TabSquadre()),
         {modello(testo), kRisultatiRicerca});
     std::vector<RisultatoRicerca> v;
     while (c.next()) {
@@ -49,7 +49,7 @@ std::vector<RisultatoRicerca> CercaGiocatori(const QString& testo) {
 
 std::vector<RisultatoRicerca> CercaSquadre(const QString& testo) {
     const bool nazionale = ctx().ModalitaNazionale;
-    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+    const QString giocatori = TabGiocatori();
     // Out of national mode, the clubs of the leagues and the European cups:
     // no reserved club.
     Parametri p;
@@ -61,7 +61,7 @@ std::vector<RisultatoRicerca> CercaSquadre(const QString& testo) {
         QStringLiteral("SELECT S.Id, S.Squadra, S.Citta, S.Stato, S.Serie, (SELECT AVG(G.Forza) FROM %1 G WHERE G.Squadra = S.Id) "
                        "FROM %2 S WHERE %3 AND (S.Squadra LIKE ? ESCAPE '\\' OR S.Citta LIKE ? ESCAPE '\\') "
                        "ORDER BY S.rowid LIMIT ?")
-            .arg(giocatori, Tab(QStringLiteral("Squadre_")), filtro),
+            .arg(giocatori, TabSquadre(), filtro),
         p);
     std::vector<RisultatoRicerca> v;
     while (c.next()) {
@@ -100,7 +100,7 @@ std::vector<RigaRegistroTrasferimenti> RigheTrasferimenti(const std::vector<QStr
                     "ORDER BY T.Data DESC, T.rowid DESC LIMIT ?")
               : QStringLiteral("SELECT T.Data, T.Gioc, T.Da, T.A, T.Cifra FROM %1 T JOIN %2 S ON S.Id = T.A WHERE S.Serie IN (%3) "
                                "ORDER BY T.Data DESC, T.rowid DESC LIMIT ?");
-    Cursore c = DbSav().query(sql.arg(Tab(QStringLiteral("Trasferimenti_")), Tab(QStringLiteral("Squadre_")), in), p);
+    Cursore c = DbSav().query(sql.arg(TabTrasferimenti(), TabSquadre(), in), p);
     std::vector<RigaRegistroTrasferimenti> v;
     while (c.next()) {
         RigaRegistroTrasferimenti r;

@@ -20,7 +20,7 @@ namespace {
 
 bool clubEsistente(int id) {
     if (id <= 2) return false;  // 0 none, 1 and 2 are the listing flags
-    return !DbSav().scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Squadre_"))), {id}).isEmpty();
+    return !DbSav().scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Id = ? LIMIT 1").arg(TabSquadre()), {id}).isEmpty();
 }
 
 }  // namespace

@@ -5,13 +5,9 @@
 
 namespace corvana {
 
-namespace {
-QString mercato() { return Tab(QStringLiteral("Mercato_")); }
-}  // namespace
-
 QSet<int> GiocatoriInTrattativa() {
     QSet<int> r;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Giocatore1, Giocatore2 FROM %1").arg(mercato()));
+    Cursore c = DbSav().query(QStringLiteral("SELECT Giocatore1, Giocatore2 FROM %1").arg(TabMercato()));
     while (c.next()) {
         r.insert(c.valore(0).toInt());
         r.insert(c.valore(1).toInt());
@@ -22,12 +18,12 @@ QSet<int> GiocatoriInTrattativa() {
 
 bool InTrattativa(int idGiocatore) {
     return !DbSav()
-                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Giocatore1 = ? OR Giocatore2 = ? LIMIT 1").arg(mercato()),
+                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Giocatore1 = ? OR Giocatore2 = ? LIMIT 1").arg(TabMercato()),
                         {idGiocatore, idGiocatore})
                 .isEmpty();
 }
 
-int NumeroTrattative() { return static_cast<int>(DbSav().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(mercato())).toLong()); }
+int NumeroTrattative() { return static_cast<int>(DbSav().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(TabMercato())).toLong()); }
 
 std::vector<TrattativaAperta> TrattativeAperte() {
     struct Riga {
@@ -36,7 +32,7 @@ std::vector<TrattativaAperta> TrattativeAperte() {
     };
     std::vector<Riga> righe;
     {
-        Cursore c = DbSav().query(QStringLiteral("SELECT Giocatore1, Giocatore2, conguaglio FROM %1 ORDER BY rowid").arg(mercato()));
+        Cursore c = DbSav().query(QStringLiteral("SELECT Giocatore1, Giocatore2, conguaglio FROM %1 ORDER BY rowid").arg(TabMercato()));
         while (c.next()) righe.push_back({c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toDouble()});
     }
     const int utente = ctx().IdSquadraUtente;
@@ -48,9 +44,9 @@ std::vector<TrattativaAperta> TrattativeAperte() {
         t.obiettivo = primoNostro ? r.g2 : r.g1;
         t.scambio = primoNostro ? r.g1 : r.g2;
         t.conguaglio = r.conguaglio;
-        Cursore c = DbSav().query(QStringLiteral("SELECT Cognome, Stato, Nascita, Ruolo, Eta, Forza, Squadra FROM %1 WHERE Id = ?")
-                                      .arg(Tab(QStringLiteral("Giocatori_"))),
-                                  {t.obiettivo});
+        Cursore c = DbSav().query(
+            QStringLiteral("SELECT Cognome, Stato, Nascita, Ruolo, Eta, Forza, Squadra FROM %1 WHERE Id = ?").arg(TabGiocatori()),
+            {t.obiettivo});
         if (c.next()) {
             t.cognome = c.valore(0).toString();
             t.stato = c.valore(1).toString();
@@ -70,12 +66,12 @@ void CancellaTrattative(const QString& condizione, const Parametri& p) {
     Database& db = DbSav();
     std::vector<QString> chiavi;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Giocatore1, Giocatore2 FROM %1 WHERE %2").arg(mercato(), condizione), p);
+        Cursore c = db.query(QStringLiteral("SELECT Giocatore1, Giocatore2 FROM %1 WHERE %2").arg(TabMercato(), condizione), p);
         while (c.next()) chiavi.push_back(QString::number(c.valore(0).toLong()) + u'_' + QString::number(c.valore(1).toLong()));
     }
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(mercato(), condizione), p);
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(TabMercato(), condizione), p);
     for (const QString& k : chiavi)
-        db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'MERXATO' AND Formula = ?").arg(Tab(QStringLiteral("Tab_"))), {k});
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'MERXATO' AND Formula = ?").arg(TabImpostazioni()), {k});
 }
 
 void AnnullaTrattativa(int idGiocatore) {

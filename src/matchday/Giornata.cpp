@@ -50,10 +50,6 @@ void NessunRiepilogoDaAttendere() {}
 
 namespace {
 
-QString cal() { return Tab(QStringLiteral("Calendario_")); }
-QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
-QString impostazioni() { return Tab(QStringLiteral("Tab_")); }
-
 bool esiste(const QString& sql, const Parametri& p = {}) { return !DbSav().scalar(sql, p).isEmpty(); }
 
 void chiudiAttese() {
@@ -113,7 +109,7 @@ void aggiornaClassificaDelGiorno() {
     StatoGiornata& s = statoGiornata();
     if (s.ClassificaAggiornata) return;
     const QString gironi = QStringLiteral("'") + GironiCampionato().join(QStringLiteral("','")) + u'\'';
-    if (!esiste(QStringLiteral("SELECT 1 FROM %1 WHERE Data = ? AND PF <> 0 AND Serie IN (%2) LIMIT 1").arg(cal(), gironi),
+    if (!esiste(QStringLiteral("SELECT 1 FROM %1 WHERE Data = ? AND PF <> 0 AND Serie IN (%2) LIMIT 1").arg(TabCalendario(), gironi),
                 {ctx().DataCorrente.iso()}))
         return;
     AggiornaClassifica();
@@ -132,7 +128,7 @@ void chiudiGiornata() {
 bool scriviVincitore(const QString& serie, const QString& codiceAlbo, int scartoAnno) {
     Cursore q = DbSav().query(QStringLiteral("SELECT Data, Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND PF <> 0 "
                                              "ORDER BY Data DESC, rowid DESC LIMIT 1")
-                                  .arg(cal()),
+                                  .arg(TabCalendario()),
                               {serie});
     if (!q.next()) return false;
     if (const auto data = Data::daIso(q["Data"].toString())) ctx().AnnoStagione = data->anno();
@@ -151,7 +147,7 @@ void giocaPartiteRadio() {
         s.DataGiornata = ctx().DataCorrente;
         s.NumeroPartiteRadio = db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Vista = 0 AND Data = ? AND PF < 1 "
                                                         "AND Serie = ?")
-                                             .arg(cal()),
+                                             .arg(TabCalendario()),
                                          {ctx().DataCorrente.iso(), s.SerieRadio})
                                    .toInt();
         s.IndiceRadio = 0;
@@ -166,7 +162,7 @@ void giocaPartiteRadio() {
     {
         Cursore q = db.query(QStringLiteral("SELECT Casa, Ospiti, Serie FROM %1 WHERE Data = ? AND Vista = 0 AND PF = 0 "
                                             "AND Serie = ? ORDER BY rowid")
-                                 .arg(cal()),
+                                 .arg(TabCalendario()),
                              {ctx().DataCorrente.iso(), s.SerieRadio});
         while (q.next()) gare.push_back({q.valore(0).toInt(), q.valore(1).toInt(), q.valore(2).toString()});
     }
@@ -189,16 +185,18 @@ void giocaPartiteDelGiorno() {
     Database& db = DbSav();
     if (f.InizioGiornataBatch) {
         s.DataGiornata = ctx().DataCorrente;
-        s.NumeroPartiteRadio = db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Vista = 0 AND Data = ? AND PF < 1").arg(cal()),
-                                         {ctx().DataCorrente.iso()})
-                                   .toInt();
+        s.NumeroPartiteRadio =
+            db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Vista = 0 AND Data = ? AND PF < 1").arg(TabCalendario()),
+                      {ctx().DataCorrente.iso()})
+                .toInt();
         s.IndiceRadio = 0;
         f.InizioGiornataBatch = false;
     }
     if (!s.DataGiornata.valida()) s.DataGiornata = ctx().DataCorrente;
     s.ClassificaAggiornata = false;
     s.PartiteRestanti =
-        db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF < 1").arg(cal()), {ctx().DataCorrente.iso()}).toInt();
+        db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF < 1").arg(TabCalendario()), {ctx().DataCorrente.iso()})
+            .toInt();
     struct Gara {
         int casa, ospiti, vista, gio;
         QString serie;
@@ -208,7 +206,7 @@ void giocaPartiteDelGiorno() {
     {
         Cursore q = db.query(QStringLiteral("SELECT Casa, Ospiti, Vista, Serie, Gio FROM %1 WHERE Data = ? AND PF = 0 "
                                             "ORDER BY Vista DESC, rowid")
-                                 .arg(cal()),
+                                 .arg(TabCalendario()),
                              {ctx().DataCorrente.iso()});
         while (q.next()) {
             const Valore gio = q.valore(4);
@@ -388,7 +386,8 @@ const AzzeraStato azzeraGiornata(
 
 void dispatch() {
     Database& db = DbSav();
-    Cursore q = db.query(QStringLiteral("SELECT Serie, Data, Gio FROM %1 WHERE PF <> 0 ORDER BY Data DESC, rowid LIMIT 1").arg(cal()));
+    Cursore q =
+        db.query(QStringLiteral("SELECT Serie, Data, Gio FROM %1 WHERE PF <> 0 ORDER BY Data DESC, rowid LIMIT 1").arg(TabCalendario()));
     if (!q.next()) {
         aggiornaPannelli();
         return;
@@ -533,7 +532,7 @@ void GiocaGiornata() {
         // the mark that its fine is paid, are forgotten as the day plays it,
         // with the day: a day rolled back keeps them for the match played
         // again.
-        db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave IN ('ARBITRO', 'MULTA')").arg(impostazioni()));
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave IN ('ARBITRO', 'MULTA')").arg(TabImpostazioni()));
         const int giocatePrima = s.partiteGiocate;
         if (s.ModoRadio) giocaPartiteRadio();
         giocaPartiteDelGiorno();
@@ -625,15 +624,16 @@ void PagaMultaStranieri() {
     Database& db = DbSav();
     Transazione t(db);
     RegistraMovimento(QStringLiteral("Multe"), -250);
-    db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('MULTA', ?)").arg(impostazioni()), {ctx().DataCorrente.iso()});
+    db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('MULTA', ?)").arg(TabImpostazioni()), {ctx().DataCorrente.iso()});
     t.conferma();
 }
 
 bool MultaStranieriPagata() {
-    return esiste(QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = 'MULTA' AND Valore = ?").arg(impostazioni()), {ctx().DataCorrente.iso()});
+    return esiste(QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = 'MULTA' AND Valore = ?").arg(TabImpostazioni()),
+                  {ctx().DataCorrente.iso()});
 }
 
-void DimenticaMultaStranieri() { DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'MULTA'").arg(impostazioni())); }
+void DimenticaMultaStranieri() { DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'MULTA'").arg(TabImpostazioni())); }
 
 LimitiStranieri ContaLimitiStranieri(int squadra) {
     Database& db = DbSav();
@@ -641,7 +641,7 @@ LimitiStranieri ContaLimitiStranieri(int squadra) {
     // join of the two tables would count it).
     QMultiHash<QString, QString> classi;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = 'STATI'").arg(impostazioni()));
+        Cursore c = db.query(QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = 'STATI'").arg(TabImpostazioni()));
         while (c.next()) classi.insert(c["Valore"].toString(), c["Formula"].toString());
     }
     LimitiStranieri n;
@@ -657,7 +657,9 @@ LimitiStranieri ContaLimitiStranieri(int squadra) {
 
 namespace {
 bool giornoGiocato(const Data& giorno) {
-    return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF < 1").arg(cal()), {giorno.iso()}).toInt() == 0;
+    return DbSav()
+               .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF < 1").arg(TabCalendario()), {giorno.iso()})
+               .toInt() == 0;
 }
 }  // namespace
 
@@ -672,7 +674,7 @@ EsitoProsegui ProseguiGiornata() {
     const bool allStar = uguale(serie, "STAR");
     const bool amichevole = uguale(serie, "FRIE");
     const int utente = c.IdSquadraUtente;
-    const QString g = giocatori();
+    const QString g = TabGiocatori();
 
     // No day runs while the friendlies are being planned, nor before the
     // summer's tournament is drawn: the screen they wait on comes back in front.
@@ -706,18 +708,18 @@ EsitoProsegui ProseguiGiornata() {
     if (gioca && !c.ModalitaNazionale) {
         // Each refusal opens the screen where that contract is signed.
         struct Controllo {
-            const char* stem;
+            TabellaDiCarriera tabella;
             const char* testo;
             const char* tipo;
             const char* schermo;
         };
         const Controllo controlli[] = {
-            {"TV_", "E' necessario stipulare il contratto per i diritti televisivi!", "TV", "DirittiTV"},
-            {"Sponsor_", "E' necessario stipulare il contratto per le Sponsorizzazioni!", "Merc", "Sponsor"},
-            {"Tecnico_", "E' necessario stipulare il contratto con lo Sponsor Tecnico!", "Merc", "Tecnico"},
+            {TabTv, "E' necessario stipulare il contratto per i diritti televisivi!", "TV", "DirittiTV"},
+            {TabSponsor, "E' necessario stipulare il contratto per le Sponsorizzazioni!", "Merc", "Sponsor"},
+            {TabTecnico, "E' necessario stipulare il contratto con lo Sponsor Tecnico!", "Merc", "Tecnico"},
         };
         for (const Controllo& k : controlli) {
-            if (!esiste(QStringLiteral("SELECT 1 FROM %1 WHERE Scelto = 1").arg(Tab(QLatin1String(k.stem))))) {
+            if (!esiste(QStringLiteral("SELECT 1 FROM %1 WHERE Scelto = 1").arg(k.tabella()))) {
                 MostraMessaggio(QString::fromUtf8(k.testo), QLatin1String(k.tipo), QStringLiteral("Finanze"));
                 PortaSch().apri(QLatin1String(k.schermo), {});
                 return EsitoProsegui::Fermato;

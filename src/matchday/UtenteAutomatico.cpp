@@ -27,9 +27,7 @@ void CuraSquadra() {
     for (const Infortunato& i : CaricaInfortunati()) {
         if (i.terapia || i.tipo < 2) continue;
         const double soldi =
-            DbSav()
-                .scalar(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {ctx().IdSquadraUtente})
-                .toDouble();
+            DbSav().scalar(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(TabSquadre()), {ctx().IdSquadraUtente}).toDouble();
         if (soldi >= PrezzoTerapia(i.tipo)) AvviaTerapia(i.id);
     }
 }
@@ -173,10 +171,10 @@ void ImpostaUtenteAttento() {
     offerteUtente().attivo = true;
     autopilota().impostaPolitica([](const MessaggioRegistrato& m) {
         if (m.titolo != QLatin1String("Offerta di Mercato")) return QStringLiteral("SI");
-        const int rosa = DbSav()
-                             .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))),
-                                     {ctx().IdSquadraUtente})
-                             .toInt();
+        const int rosa =
+            DbSav()
+                .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(TabGiocatori()), {ctx().IdSquadraUtente})
+                .toInt();
         return rosa > 14 ? QStringLiteral("SI") : QStringLiteral("NO");
     });
 }

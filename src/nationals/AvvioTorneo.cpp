@@ -29,14 +29,12 @@ bool puoConvocareDodici(int nazione) { return GiocatoriDisponibili(nazione, kTut
 int NazioneOfferta(const QString& serieUtente) {
     if (serieUtente != QLatin1String("A")) return 0;
     const Valore posizione =
-        DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'X_A' ORDER BY Val(Anno) DESC, rowid DESC LIMIT 1")
-                           .arg(Tab(QStringLiteral("Albo_"))));
+        DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'X_A' ORDER BY Val(Anno) DESC, rowid DESC LIMIT 1").arg(TabAlbo()));
     if (posizione.vuoto()) return 0;
     int offerta = kNazionaleItalia;
     if (posizione.toInt() > 4) {
         std::vector<int> famiglia;
-        Cursore c = DbSav().query(
-            QStringLiteral("SELECT Id FROM %1 WHERE Serie LIKE 'NAZ_EU_AL' ORDER BY Id").arg(Tab(QStringLiteral("Squadre_"))));
+        Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie LIKE 'NAZ_EU_AL' ORDER BY Id").arg(TabSquadre()));
         while (c.next()) famiglia.push_back(c.valore(0).toInt());
         if (famiglia.empty()) return 0;
         offerta = famiglia[static_cast<size_t>(Rnd() * static_cast<double>(famiglia.size()))];
@@ -74,9 +72,9 @@ bool AvviaTorneoNazionali(const QString& formula) {
     int nazioni = 0;
     {
         std::vector<int> ids;
-        Cursore c = DbSav().query(
-            QStringLiteral("SELECT Id FROM %1 WHERE Serie LIKE ? AND Id BETWEEN ? AND ? ORDER BY Id").arg(Tab(QStringLiteral("Squadre_"))),
-            {QLatin1String(t->famiglie), kPrimaNazionale, kUltimaNazionale});
+        Cursore c =
+            DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie LIKE ? AND Id BETWEEN ? AND ? ORDER BY Id").arg(TabSquadre()),
+                          {QLatin1String(t->famiglie), kPrimaNazionale, kUltimaNazionale});
         while (c.next()) ids.push_back(c.valore(0).toInt());
         for (int id : ids) nazioni += NazioneConConvocabili(id);
     }
@@ -104,11 +102,8 @@ bool AvviaTorneoNazionali(const QString& formula) {
             }
         } ripristino{club};
         x.IdSquadraUtente = gestita;
-        if (gestita != club)
-            db.exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))),
-                    {x.NomeAllenatore, gestita});
-        db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('SQUADRA', ?)").arg(Tab(QStringLiteral("Tab_"))),
-                {QString::number(gestita)});
+        if (gestita != club) db.exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = ?").arg(TabSquadre()), {x.NomeAllenatore, gestita});
+        db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('SQUADRA', ?)").arg(TabImpostazioni()), {QString::number(gestita)});
         ConvocaNazionali();
         if (!CreaGironi(*t)) {
             annota(QStringLiteral("i gironi non si possono comporre"));

@@ -15,8 +15,6 @@ namespace corvana {
 
 namespace {
 
-QString squadre() { return Tab(QStringLiteral("Squadre_")); }
-
 // The players a national team may take, as the join of a player (G) with
 // his club's row (S, none for the pools): its condition and its values.
 // `severa`: Italy offers only Serie A clubs' and unattached players (the
@@ -47,7 +45,7 @@ Filtro filtroNazione(int nazione, const QString& stato, bool severa) {
 }
 
 QString statoDi(int nazione) {
-    return DbSav().scalar(QStringLiteral("SELECT Stato FROM %1 WHERE Id = ?").arg(squadre()), {nazione}).toString();
+    return DbSav().scalar(QStringLiteral("SELECT Stato FROM %1 WHERE Id = ?").arg(TabSquadre()), {nazione}).toString();
 }
 
 // The eligible players of a nation with `condizione` added, strongest first.
@@ -59,7 +57,7 @@ std::vector<Convocato> leggi(const Filtro& f, const QString& condizione, const P
     p.push_back(quanti);
     Cursore c = DbSav().query(QStringLiteral("SELECT G.Id, G.Squadra FROM %1 G LEFT JOIN %2 S ON S.Id = G.Squadra WHERE %3 AND %4 "
                                              "ORDER BY G.Forza DESC, G.Id LIMIT ?")
-                                  .arg(TabGiocatori(), squadre(), f.sql, condizione),
+                                  .arg(TabGiocatori(), TabSquadre(), f.sql, condizione),
                               p);
     while (c.next()) r.push_back({c.valore(0).toInt(), c.valore(1).toInt()});
     return r;
@@ -106,7 +104,7 @@ void ScriviConvocati(int nazione, const std::vector<Convocato>& convocati) {
 void ConvocaNazionali() {
     std::vector<int> nazioni;
     {
-        Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Id BETWEEN ? AND ? AND Id <> ? ORDER BY rowid").arg(squadre()),
+        Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Id BETWEEN ? AND ? AND Id <> ? ORDER BY rowid").arg(TabSquadre()),
                                   {kPrimaNazionale, kUltimaNazionale, ctx().IdSquadraUtente});
         while (c.next()) nazioni.push_back(c.valore(0).toInt());
     }
@@ -143,7 +141,7 @@ std::vector<Disponibile> GiocatoriDisponibili(int nazione, int ruolo, const std:
     p.push_back(quanti);
     Cursore c = DbSav().query(QStringLiteral("SELECT G.Id, G.Cognome, G.Eta, G.Ruolo, G.Forza, G.spec, G.Squadra FROM %1 G "
                                              "LEFT JOIN %2 S ON S.Id = G.Squadra WHERE %3 ORDER BY G.Forza DESC, G.Id LIMIT ?")
-                                  .arg(TabGiocatori(), squadre(), sql),
+                                  .arg(TabGiocatori(), TabSquadre(), sql),
                               p);
     while (c.next())
         r.push_back({c.valore(0).toInt(), c.valore(1).toString(), c.valore(2).toInt(), c.valore(3).toString(),
@@ -174,7 +172,7 @@ bool ConfermaConvocazioni(const std::vector<Convocato>& convocati) {
         for (int id : ids) p.push_back(id);
         Cursore c =
             DbSav().query(QStringLiteral("SELECT G.Id, G.Squadra FROM %1 G LEFT JOIN %2 S ON S.Id = G.Squadra WHERE %3 AND G.Id IN (%4)")
-                              .arg(TabGiocatori(), squadre(), f.sql, Segnaposti(ids.size())),
+                              .arg(TabGiocatori(), TabSquadre(), f.sql, Segnaposti(ids.size())),
                           p);
         while (c.next()) daScrivere.push_back({c.valore(0).toInt(), c.valore(1).toInt()});
     }

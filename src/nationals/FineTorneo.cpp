@@ -28,7 +28,7 @@ bool ChiudiCalendarioNazionale() {
         Transazione tr(db);
         Cursore c = db.query(
             QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? ORDER BY Gio, rowid LIMIT 1")
-                .arg(Tab(QStringLiteral("Calendario_"))),
+                .arg(TabCalendario()),
             {t.codice("FI"), QString::number(anno)});
         c.next();
         const int vincitore = c.valore(2).toDouble() > c.valore(3).toDouble() ? c.valore(0).toInt() : c.valore(1).toInt();
@@ -50,9 +50,9 @@ void ChiudiTorneoNazionali() {
     Contesto& x = ctx();
     x.ModalitaNazionale = false;
     if (Nazionale(x.IdSquadraUtente))
-        db.exec(QStringLiteral("UPDATE %1 SET Coach = (SELECT Coach FROM base.SQUADRE_BASE B WHERE B.Id = ?) WHERE Id = ?")
-                    .arg(Tab(QStringLiteral("Squadre_"))),
-                {x.IdSquadraUtente, x.IdSquadraUtente});
+        db.exec(
+            QStringLiteral("UPDATE %1 SET Coach = (SELECT Coach FROM base.SQUADRE_BASE B WHERE B.Id = ?) WHERE Id = ?").arg(TabSquadre()),
+            {x.IdSquadraUtente, x.IdSquadraUtente});
 
     // Everyone at a national team: the called-up go back to their clubs, the
     // rest to the free-agent pool; each one's tournament first goes into his
@@ -91,7 +91,7 @@ void ChiudiTorneoNazionali() {
     // tournament keep the national team's.
     {
         Cursore c = db.query(QStringLiteral("SELECT DISTINCT S.Id FROM %1 S JOIN %2 G ON S.Id = G.Squadra WHERE S.Id <> ? AND G.Posiz = 0")
-                                 .arg(Tab(QStringLiteral("Squadre_")), TabGiocatori()),
+                                 .arg(TabSquadre(), TabGiocatori()),
                              {x.IdSquadraUtente});
         while (c.next()) club.insert(c.valore(0).toInt());
     }
@@ -109,7 +109,7 @@ void ChiudiTorneoNazionali() {
     }
     db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                 .arg(TabGiocatori(), azzera.join(QStringLiteral(", ")), diverso.join(QStringLiteral(" OR "))));
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'SQUADRA'").arg(Tab(QStringLiteral("Tab_"))));
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'SQUADRA'").arg(TabImpostazioni()));
 }
 
 }  // namespace corvana

@@ -18,7 +18,7 @@ std::vector<int> PartecipantiTorneo(const Torneo& t) {
     Cursore c =
         DbSav().query(QStringLiteral("SELECT S.Id FROM %1 S JOIN %2 G ON S.Id = G.Squadra WHERE S.Serie LIKE ? AND S.Id <> ? "
                                      "AND S.Id BETWEEN ? AND ? GROUP BY S.Id ORDER BY AVG(G.Forza) DESC, S.Id LIMIT ?")
-                          .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_"))),
+                          .arg(TabSquadre(), TabGiocatori()),
                       {QLatin1String(t.famiglie), utente, kPrimaNazionale, kUltimaNazionale, t.nazioni() - static_cast<int>(r.size())});
     while (c.next()) r.push_back(c.valore(0).toInt());
     return r;

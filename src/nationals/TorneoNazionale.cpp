@@ -32,8 +32,8 @@ const Torneo* TorneoDaSerie(const QString& serie) {
 namespace {
 // The newest national game: its date and code.
 std::pair<QString, QString> ultimaPartitaNazionale() {
-    Cursore c = DbSav().query(QStringLiteral("SELECT Data, Serie FROM %1 WHERE Serie LIKE 'N%' ORDER BY Data DESC, rowid DESC LIMIT 1")
-                                  .arg(Tab(QStringLiteral("Calendario_"))));
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Data, Serie FROM %1 WHERE Serie LIKE 'N%' ORDER BY Data DESC, rowid DESC LIMIT 1").arg(TabCalendario()));
     if (!c.next()) return {};
     return {c.valore(0).toString(), c.valore(1).toString()};
 }
@@ -45,7 +45,7 @@ const Torneo* UltimoTorneo() { return TorneoDaSerie(ultimaPartitaNazionale().sec
 
 int SquadraGestita() {
     return DbSav()
-        .scalar(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'SQUADRA' ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Tab_"))))
+        .scalar(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'SQUADRA' ORDER BY rowid LIMIT 1").arg(TabImpostazioni()))
         .toInt();
 }
 
@@ -56,9 +56,9 @@ bool FinaleNazionaliGiocata() {
     const Torneo* t = UltimoTorneo();
     if (!t) return false;
     return !DbSav()
-                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND PF <> 0 AND substr(Data, 1, 4) = ? LIMIT 1")
-                            .arg(Tab(QStringLiteral("Calendario_"))),
-                        {t->codice("FI"), QString::number(AnnoTorneo())})
+                .scalar(
+                    QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND PF <> 0 AND substr(Data, 1, 4) = ? LIMIT 1").arg(TabCalendario()),
+                    {t->codice("FI"), QString::number(AnnoTorneo())})
                 .isEmpty();
 }
 

@@ -35,8 +35,7 @@ std::vector<GaraVista> gareDellAnno(const QString& serie, const QString& ordine)
 NazioneVista LeggiNazioneVista(int id) {
     NazioneVista n;
     n.id = id;
-    Cursore c =
-        DbSav().query(QStringLiteral("SELECT Squadra, Citta, Stato, Logo FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {id});
+    Cursore c = DbSav().query(QStringLiteral("SELECT Squadra, Citta, Stato, Logo FROM %1 WHERE Id = ?").arg(TabSquadre()), {id});
     if (c.next()) {
         n.nome = (c.valore(0).toString() + u' ' + c.valore(1).toString()).trimmed();
         n.stato = c.valore(2).toString();

@@ -17,7 +17,7 @@ void creaSuccessivo(const TurnoPlayoff& t) {
 
 bool finaliChiuse() {
     Database& db = DbSav();
-    Cursore aperte = db.query(QStringLiteral("SELECT DISTINCT Serie FROM %1 WHERE Passa = 0").arg(Tab(QStringLiteral("Playoff_"))));
+    Cursore aperte = db.query(QStringLiteral("SELECT DISTINCT Serie FROM %1 WHERE Passa = 0").arg(TabSeriePlayoff()));
     while (aperte.next()) {
         const TurnoPlayoff* t = TurnoDiCodice(aperte.valore(0).toString());
         if (t && t->fase == FasePlayoff::Finale) return false;

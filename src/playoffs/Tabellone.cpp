@@ -28,7 +28,7 @@ std::vector<SerieTabellone> leggiSerieTabellone(const QString& codice, int dal =
     std::vector<SerieTabellone> r;
     Cursore c = DbSav().query(QStringLiteral("SELECT Progr, Casa, Ospiti, V, P, Passa FROM %1 WHERE Serie = ? AND Progr BETWEEN ? AND ? "
                                              "ORDER BY Progr, rowid")
-                                  .arg(Tab(QStringLiteral("Playoff_"))),
+                                  .arg(TabSeriePlayoff()),
                               {codice, dal, al});
     while (c.next())
         r.push_back(
@@ -45,7 +45,7 @@ std::vector<GaraLetta> leggiGare(const QString& codice, const SerieTabellone& s,
     Cursore c =
         DbSav().query(QStringLiteral("SELECT Gio, Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND Casa IN (?, ?) AND Ospiti IN (?, ?) "
                                      "AND Data > ? ORDER BY Data, rowid")
-                          .arg(Tab(QStringLiteral("Calendario_"))),
+                          .arg(TabCalendario()),
                       {codice, s.casa, s.ospiti, s.casa, s.ospiti, inizio});
     while (c.next()) r.push_back({c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toInt()});
     return r;
@@ -54,8 +54,7 @@ std::vector<GaraLetta> leggiGare(const QString& codice, const SerieTabellone& s,
 ClubTabellone club(int id) {
     ClubTabellone c;
     if (id == 0) return c;
-    Cursore q =
-        DbSav().query(QStringLiteral("SELECT Squadra, Citta, Logo FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {id});
+    Cursore q = DbSav().query(QStringLiteral("SELECT Squadra, Citta, Logo FROM %1 WHERE Id = ?").arg(TabSquadre()), {id});
     c.id = id;
     if (q.next()) c = {id, q.valore(0).toString(), q.valore(1).toString(), q.valore(2).toString()};
     return c;
@@ -253,9 +252,9 @@ VistaPlayout CaricaPlayout(const QString& girone) {
         if (turno == 0) primoTurno = !serie.empty();
         // Before the second round, the clubs placed 14th and 13th wait for the losers.
         if (turno == 1 && serie.empty() && primoTurno) {
-            Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Posizione IN (13, 14) ORDER BY Posizione DESC")
-                                          .arg(Tab(QStringLiteral("Squadre_"))),
-                                      {gr});
+            Cursore c = DbSav().query(
+                QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Posizione IN (13, 14) ORDER BY Posizione DESC").arg(TabSquadre()),
+                {gr});
             for (size_t k = 2; k < 4 && c.next(); ++k) v.slot[k].casa = club(c.valore(0).toInt());
         }
     }

@@ -9,10 +9,6 @@ namespace corvana {
 
 namespace {
 
-QString po() { return Tab(QStringLiteral("Playoff_")); }
-QString cal() { return Tab(QStringLiteral("Calendario_")); }
-QString sq() { return Tab(QStringLiteral("Squadre_")); }
-
 using F = FonteSerie;
 constexpr F pos(int n) { return {F::Posizione, n}; }
 constexpr F vinc(int n) { return {F::Vincitore, n}; }
@@ -83,12 +79,14 @@ std::vector<TurnoPlayoff> costruisciTurni() {
 }
 
 int posizione(int id) {
-    const Valore v = DbSav().cerca(sq(), id, QStringLiteral("Posizione"));
+    const Valore v = DbSav().cerca(TabSquadre(), id, QStringLiteral("Posizione"));
     return v.vuoto() || v.toInt() <= 0 ? 1000 : v.toInt();
 }
 
 int vittorieStagione(int id) {
-    return DbSav().scalar(QStringLiteral("SELECT COALESCE(Vinte, 0) + COALESCE(VinteF, 0) FROM %1 WHERE Id = ?").arg(sq()), {id}).toInt();
+    return DbSav()
+        .scalar(QStringLiteral("SELECT COALESCE(Vinte, 0) + COALESCE(VinteF, 0) FROM %1 WHERE Id = ?").arg(TabSquadre()), {id})
+        .toInt();
 }
 
 // The better placed of two clubs of one group; `a` when level.
@@ -100,7 +98,7 @@ std::vector<int> classifica(const QString& girone) {
     std::vector<int> r;
     Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? ORDER BY CASE WHEN Posizione > 0 THEN 0 ELSE 1 END, "
                                              "Posizione, (PF + PFF) - (PS + PSF) DESC, Id")
-                                  .arg(sq()),
+                                  .arg(TabSquadre()),
                               {girone});
     while (c.next()) r.push_back(c.valore(0).toInt());
     return r;
@@ -112,9 +110,9 @@ struct SerieTurno {
 
 SerieTurno leggiSerieTurno(const QString& codice, int progr) {
     SerieTurno s;
-    Cursore c =
-        DbSav().query(QStringLiteral("SELECT Casa, Ospiti, Passa FROM %1 WHERE Serie = ? AND Progr = ? ORDER BY rowid LIMIT 1").arg(po()),
-                      {codice, progr});
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Casa, Ospiti, Passa FROM %1 WHERE Serie = ? AND Progr = ? ORDER BY rowid LIMIT 1").arg(TabSeriePlayoff()),
+        {codice, progr});
     if (c.next()) s = {c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toInt()};
     return s;
 }
@@ -153,7 +151,7 @@ int creaGirone(const TurnoPlayoff& t, int i) {
     Database& db = DbSav();
     const int base = t.base(i);
     const int ultimo = base + static_cast<int>(t.coppie.size());
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND Progr BETWEEN ? AND ? LIMIT 1").arg(po()),
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND Progr BETWEEN ? AND ? LIMIT 1").arg(TabSeriePlayoff()),
                    {t.codice, base + 1, ultimo})
              .isEmpty())
         return 0;
@@ -181,13 +179,13 @@ int creaGirone(const TurnoPlayoff& t, int i) {
 
 void ScriviSerie(const TurnoPlayoff& t, int progr, int casa, int ospiti, int anno) {
     Database& db = DbSav();
-    db.exec(QStringLiteral("INSERT INTO %1 (Serie, Progr, Casa, Ospiti, V, P, Passa) VALUES (?, ?, ?, ?, 0, 0, 0)").arg(po()),
+    db.exec(QStringLiteral("INSERT INTO %1 (Serie, Progr, Casa, Ospiti, V, P, Passa) VALUES (?, ?, ?, ?, 0, 0, 0)").arg(TabSeriePlayoff()),
             {t.codice, progr, casa, ospiti});
     const int primo = t.primo == PrimoCampo::Casa ? casa : meglioPiazzato(casa, ospiti);
     const int secondo = primo == casa ? ospiti : casa;
     const QString ins = QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) "
                                        "VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0, 0)")
-                            .arg(cal());
+                            .arg(TabCalendario());
     for (int g = 0; g < t.gare(); ++g) {
         const auto [giorno, mese] = t.date[static_cast<size_t>(g)];
         const bool primoInCasa = t.campo.at(g) == u'P';
@@ -226,7 +224,7 @@ QStringList GironiLivello(const QString& livello) {
 int IndiceGirone(const QString& girone) { return static_cast<int>(GironiLivello(girone.left(2)).indexOf(girone.toUpper())); }
 
 int AnnoStagioneGiocata() {
-    const Valore v = DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF > 0").arg(cal()));
+    const Valore v = DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF > 0").arg(TabCalendario()));
     if (!v.vuoto())
         if (const auto d = Data::daIso(v.toString())) return d->anno();
     return ctx().DataCorrente.valida() ? ctx().DataCorrente.anno() : ctx().DataInizio.anno();
@@ -234,7 +232,7 @@ int AnnoStagioneGiocata() {
 
 void SegnaPartiteUtente() {
     const int u = ctx().IdSquadraUtente;
-    DbSav().exec(QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF < 1 AND (Casa = ? OR Ospiti = ?)").arg(cal()), {u, u, u});
+    DbSav().exec(QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF < 1 AND (Casa = ? OR Ospiti = ?)").arg(TabCalendario()), {u, u, u});
 }
 
 int CreaTurno(const QString& codice) {
@@ -247,16 +245,18 @@ int CreaTurno(const QString& codice) {
 }
 
 int SerieDecise(const QString& codice) {
-    return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND Passa <> 0").arg(po()), {codice}).toInt();
+    return DbSav()
+        .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND Passa <> 0").arg(TabSeriePlayoff()), {codice})
+        .toInt();
 }
 
 bool TurnoCompleto(const TurnoPlayoff& t) { return SerieDecise(t.codice) == t.serie(); }
 
 void TogliPartiteDecise(const QString& codice) {
-    const QString c = cal();
+    const QString c = TabCalendario();
     DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Serie = ? AND PF = 0 AND EXISTS (SELECT 1 FROM %2 S WHERE S.Serie = %1.Serie "
                                 "AND S.Passa <> 0 AND %1.Casa IN (S.Casa, S.Ospiti) AND %1.Ospiti IN (S.Casa, S.Ospiti))")
-                     .arg(c, po()),
+                     .arg(c, TabSeriePlayoff()),
                  {codice});
 }
 

@@ -11,15 +11,15 @@
 namespace corvana {
 
 std::array<Data, kMassimoAmichevoli> DateAmichevoli() {
-    const Valore v = DbSav().scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF = 0").arg(Tab(QStringLiteral("Calendario_"))));
+    const Valore v = DbSav().scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF = 0").arg(TabCalendario()));
     const auto d = Data::daIso(v.toString());
     const int anno = d ? d->anno() : ctx().DataInizio.anno();
     return {Data(anno, 9, 13), Data(anno, 9, 15), Data(anno, 9, 16), Data(anno, 9, 28), Data(anno, 9, 30)};
 }
 
 std::vector<DataAmichevole> DateAmichevoliLibere() {
-    const auto ultima = Data::daIso(
-        DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(Tab(QStringLiteral("Calendario_")))).toString());
+    const auto ultima =
+        Data::daIso(DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(TabCalendario())).toString());
     std::vector<DataAmichevole> libere;
     const auto date = DateAmichevoli();
     for (size_t r = 0; r < date.size(); ++r)
@@ -39,7 +39,7 @@ std::vector<SquadraAmichevole> SquadreAmichevoli(const QStringList& serie, int p
     p.push_back(ctx().IdSquadraUtente);
     Cursore c =
         DbSav().query(QStringLiteral("SELECT Id, Squadra, Citta, Logo FROM %1 WHERE Serie IN (%2) AND Id <> ? ORDER BY Squadra, Citta, Id")
-                          .arg(Tab(QStringLiteral("Squadre_")), segni.join(u',')),
+                          .arg(TabSquadre(), segni.join(u',')),
                       p);
     while (c.next()) tutte.push_back({c.valore(0).toInt(), c.valore(1).toString(), c.valore(2).toString(), c.valore(3).toString()});
     const bool uleb = serie.size() == 1 && serie.front().compare(QLatin1String("ULE"), Qt::CaseInsensitive) == 0;
@@ -61,7 +61,7 @@ void ConfermaAmichevoli(const std::vector<Amichevole>& scelte) {
             if (a.avversario == 0 || a.avversario == u) continue;
             db.exec(QStringLiteral(
                         "INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, ?, 'FRIE', ?, ?, 0, 0, 0, 0, ?)")
-                        .arg(Tab(QStringLiteral("Calendario_"))),
+                        .arg(TabCalendario()),
                     {date[r].data.iso(), date[r].gio, a.inCasa ? u : a.avversario, a.inCasa ? a.avversario : u, u});
         }
         // The friendlies open the new season: the last one's end is over.
@@ -92,7 +92,7 @@ QString TitoloElencoAmichevoli(const QStringList& serie) {
 void PassaAlFrame() {
     Contesto& c = ctx();
     Database& db = DbSav();
-    const Valore v = db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF = 0").arg(Tab(QStringLiteral("Calendario_"))));
+    const Valore v = db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF = 0").arg(TabCalendario()));
     // No game left (a career loaded at its season's end): the last day
     // played, as that day leaves it.
     if (const auto d = Data::daIso(v.toString())) c.DataCorrente = *d;

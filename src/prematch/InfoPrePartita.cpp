@@ -20,8 +20,6 @@ namespace corvana {
 
 namespace {
 
-QString tab(const char* stem) { return Tab(QLatin1String(stem)); }
-
 // What the pre-match keeps between one try and the next: the crew drawn
 // for the user's match of a date in a career whose opening could not be
 // written (no career: none), which the next opening of that match shows.
@@ -83,9 +81,9 @@ int PannelloSquadra::BarraForza() const { return Media > 500 ? static_cast<int>(
 
 PartitaDiOggi PartitaUtenteDiOggi(Database& db) {
     PartitaDiOggi p;
-    Cursore q = db.query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Vista = ? AND Data = ? AND PF < 1 ORDER BY rowid LIMIT 1")
-                             .arg(tab("Calendario_")),
-                         {ctx().IdSquadraUtente, ctx().DataCorrente.iso()});
+    Cursore q = db.query(
+        QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Vista = ? AND Data = ? AND PF < 1 ORDER BY rowid LIMIT 1").arg(TabCalendario()),
+        {ctx().IdSquadraUtente, ctx().DataCorrente.iso()});
     if (q.next()) {
         p.trovata = true;
         p.casa = q["Casa"].toInt();
@@ -97,7 +95,7 @@ PartitaDiOggi PartitaUtenteDiOggi(Database& db) {
 QString SerieRisultati(Database& db, int id) {
     Cursore q = db.query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE (Casa = ? OR Ospiti = ?) AND PF <> 0 "
                                         "AND Serie <> 'FRIE' ORDER BY Data DESC, rowid DESC")
-                             .arg(tab("Calendario_")),
+                             .arg(TabCalendario()),
                          {id, id});
     int tipo = 0;  // 1 wins, -1 defeats
     int conta = 0;
@@ -124,7 +122,7 @@ std::array<int, 2> ContaPrecedenti(Database& db, int idCasa, int idOspiti) {
     std::array<int, 2> n{0, 0};
     Cursore q = db.query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Casa IN (?, ?) AND Ospiti IN (?, ?) AND PF <> 0 "
                                         "ORDER BY Data")
-                             .arg(tab("Calendario_")),
+                             .arg(TabCalendario()),
                          {idCasa, idOspiti, idCasa, idOspiti});
     while (q.next()) {
         const int vincitore = q["PF"].toDouble() > q["PS"].toDouble() ? q["Casa"].toInt() : q["Ospiti"].toInt();
@@ -137,8 +135,7 @@ std::array<int, 2> ContaPrecedenti(Database& db, int idCasa, int idOspiti) {
 PannelloSquadra CaricaPannello(Database& db, int id, bool casa) {
     PannelloSquadra p;
     p.Id = id;
-    Cursore s =
-        db.query(QStringLiteral("SELECT Squadra, Citta, Stato, Coach, Maglia, Logo FROM %1 WHERE Id = ?").arg(tab("Squadre_")), {id});
+    Cursore s = db.query(QStringLiteral("SELECT Squadra, Citta, Stato, Coach, Maglia, Logo FROM %1 WHERE Id = ?").arg(TabSquadre()), {id});
     if (s.next()) {
         p.Nome = s["Squadra"].toString();
         p.Citta = s["Citta"].toString();
@@ -165,7 +162,7 @@ PannelloSquadra CaricaPannello(Database& db, int id, bool casa) {
     // No available player: no average, an empty bar.
     p.Media = p.Disponibili.empty() ? 0 : 1.0 * somma / static_cast<double>(p.Disponibili.size());
     Cursore u = db.query(QStringLiteral("SELECT * FROM %1 WHERE (DATAINF IS NOT NULL OR Forma = 0) AND Squadra = ? ORDER BY %2, Id")
-                             .arg(tab("Giocatori_"), casa ? QStringLiteral("Posiz") : QStringLiteral("Forza DESC")),
+                             .arg(TabGiocatori(), casa ? QStringLiteral("Posiz") : QStringLiteral("Forza DESC")),
                          {id});
     while (u.next() && p.Indisponibili.size() < 5) p.Indisponibili.push_back(leggiGiocatore(u));
     return p;
@@ -173,14 +170,14 @@ PannelloSquadra CaricaPannello(Database& db, int id, bool casa) {
 
 Data InizioStagioneConfronto(Database& db) {
     const Valore anno =
-        db.scalar(QStringLiteral("SELECT Anno FROM %1 WHERE Serie = 'A' ORDER BY CAST(Anno AS INTEGER) DESC LIMIT 1").arg(tab("Albo_")));
+        db.scalar(QStringLiteral("SELECT Anno FROM %1 WHERE Serie = 'A' ORDER BY CAST(Anno AS INTEGER) DESC LIMIT 1").arg(TabAlbo()));
     if (!anno.vuoto() && anno.toInt() > 0) return Data(anno.toInt(), 9, 1);
     return ctx().DataInizio;
 }
 
 ConfrontoSquadre CalcolaConfronto(Database& db, int idCasa, int idOspiti) {
     ConfrontoSquadre c;
-    const QString cal = tab("Calendario_");
+    const QString cal = TabCalendario();
     const QString inizio = InizioStagioneConfronto(db).iso();
     const auto conta = [&](const char* cond, int id) {
         return db
@@ -197,7 +194,7 @@ ConfrontoSquadre CalcolaConfronto(Database& db, int idCasa, int idOspiti) {
                                          "G.TLT AS TLT, G.Ri AS Ri, G.A AS A FROM %1 G WHERE G.Squadra = ?1 "
                                          "UNION ALL SELECT C.Id, C.PG, C.S2, C.T2, C.S3, C.T3, C.TLS, C.TLT, C.Ri, C.A FROM %2 C, %1 G "
                                          "WHERE G.Id = C.Id AND G.Squadra = ?1")
-                              .arg(tab("Giocatori_"), tab("Giocatori_Coppe_"));
+                              .arg(TabGiocatori(), TabGiocatoriCoppe());
     const auto perc = [](double fatti, double tentati) {
         // No attempts of a kind: no percentage.
         if (tentati <= 0) return QStringLiteral("--");
@@ -250,7 +247,7 @@ QString ClasseArbitri(const QString& logo) {
 
 std::array<QString, 3> VerificaArbitri(Database& db, const QString& serie) {
     std::array<QString, 3> a;
-    const QString t = tab("Tab_");
+    const QString t = TabImpostazioni();
     Cursore q = db.query(QStringLiteral("SELECT Valore, Formula, Descr FROM %1 WHERE Chiave = 'ARBITRO' ORDER BY rowid LIMIT 1").arg(t));
     if (q.next()) {
         a = {q["Valore"].toString(), q["Formula"].toString(), q["Descr"].toString()};
@@ -301,8 +298,7 @@ DatiPrePartita CaricaPrePartita(int idCasa, int idOspiti, const QString& serie, 
     d.Ospiti = CaricaPannello(db, idOspiti, false);
     d.Confronto = CalcolaConfronto(db, idCasa, idOspiti);
     d.Arbitri = VerificaArbitri(db, serie);
-    d.Giornata = db.scalar(QStringLiteral("SELECT Gio FROM %1 WHERE Data = ? AND Casa = ? AND Ospiti = ? LIMIT 1")
-                               .arg(Tab(QStringLiteral("Calendario_"))),
+    d.Giornata = db.scalar(QStringLiteral("SELECT Gio FROM %1 WHERE Data = ? AND Casa = ? AND Ospiti = ? LIMIT 1").arg(TabCalendario()),
                            {ctx().DataCorrente.iso(), idCasa, idOspiti})
                      .toInt();
     t.conferma();
@@ -323,10 +319,7 @@ IntestazionePrePartita CaricaIntestazione(int idCasa, const QString& serie, int 
         r.TitoloVerde = competizione;
         r.Luogo = giornataG;
     } else {
-        const double posti =
-            DbSav()
-                .scalar(QStringLiteral("SELECT Capienza FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {idCasa})
-                .toDouble();
+        const double posti = DbSav().scalar(QStringLiteral("SELECT Capienza FROM %1 WHERE Id = ?").arg(TabSquadre()), {idCasa}).toDouble();
         r.TitoloVerde = competizione + QStringLiteral(", ") + giornataG;
         r.Luogo = luogo + QStringLiteral(" (") + FormatoNumero(posti) + u')';
     }

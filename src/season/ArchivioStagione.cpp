@@ -51,8 +51,7 @@ const TestiContatori& testiContatori() {
 // every selected player; the season end leaves them for the rollover.
 void archivia(const QString& condizione, const Parametri& valori, int fineStagione, int anno) {
     Database& db = DbSav();
-    const QString giocatori = Tab(QStringLiteral("Giocatori_")), coppe = Tab(QStringLiteral("Giocatori_Coppe_")),
-                  storico = Tab(QStringLiteral("Giocatori_Storico_"));
+    const QString giocatori = TabGiocatori(), coppe = TabGiocatoriCoppe(), storico = TabGiocatoriStorico();
     const QString suffisso = fineStagione != 0 ? QStringLiteral("_@") : QString();
 
     // Who gets lines, with the running number the league and cup lines share.
@@ -65,7 +64,7 @@ void archivia(const QString& condizione, const Parametri& valori, int fineStagio
                            "SELECT g.Id, COALESCE((SELECT MAX(s.Progr) FROM %1 s WHERE s.Id = g.Id), 0) + 1, g.Squadra, "
                            "IFNULL((SELECT q.Serie FROM %2 q WHERE q.Id = g.Squadra LIMIT 1), '') "
                            "FROM %3 g WHERE %4 AND g.Squadra < ?")
-                .arg(storico, Tab(QStringLiteral("Squadre_")), giocatori, condizione),
+                .arg(storico, TabSquadre(), giocatori, condizione),
             [&] {
                 Parametri p = valori;
                 p.push_back(kPrimaSenzaStorico);
@@ -110,23 +109,21 @@ QString ultimaGara(const QString& condizione, int idSquadra, const Finestra& f) 
 
 // Whether the roll of honour names the club the first winner of `codice` in `anno`.
 bool vincitoreAlbo(const QString& codice, int anno, int idSquadra) {
-    const Valore id = DbSav().scalar(
-        QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = ? ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Albo_"))),
-        {codice, QString::number(anno)});
+    const Valore id = DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = ? ORDER BY rowid LIMIT 1").arg(TabAlbo()),
+                                     {codice, QString::number(anno)});
     return !id.vuoto() && id.toInt() == idSquadra;
 }
 
 // Whether the club went through its series of `codice` (the first in table order).
 bool passaSerie(const QString& codice, int idSquadra) {
-    const Valore passa =
-        DbSav().scalar(QStringLiteral("SELECT Passa FROM %1 WHERE Serie = ? AND (Casa = ? OR Ospiti = ?) ORDER BY rowid LIMIT 1")
-                           .arg(Tab(QStringLiteral("Playoff_"))),
-                       {codice, idSquadra, idSquadra});
+    const Valore passa = DbSav().scalar(
+        QStringLiteral("SELECT Passa FROM %1 WHERE Serie = ? AND (Casa = ? OR Ospiti = ?) ORDER BY rowid LIMIT 1").arg(TabSeriePlayoff()),
+        {codice, idSquadra, idSquadra});
     return !passa.vuoto() && passa.toInt() == idSquadra;
 }
 
 void scriviRiga(int idSquadra, int anno, const QString& comp, const QString& piaz) {
-    DbSav().exec(QStringLiteral("INSERT INTO %1 (Id, Anno, Comp, piaz) VALUES (?, ?, ?, ?)").arg(Tab(QStringLiteral("Squadre_Storico_"))),
+    DbSav().exec(QStringLiteral("INSERT INTO %1 (Id, Anno, Comp, piaz) VALUES (?, ?, ?, ?)").arg(TabSquadreStorico()),
                  {idSquadra, anno, comp, piaz});
 }
 
@@ -138,11 +135,11 @@ bool lega(const QString& serie) {
 // The post-season row of a league club: how far it went in the play-offs, or
 // whether it stayed up through the play-outs.
 void postStagione(int idSquadra, int anno, const Finestra& f) {
-    const QString primo = DbSav()
-                              .scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Casa = ? OR Ospiti = ? ORDER BY rowid LIMIT 1")
-                                          .arg(Tab(QStringLiteral("Playoff_"))),
-                                      {idSquadra, idSquadra})
-                              .toString();
+    const QString primo =
+        DbSav()
+            .scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Casa = ? OR Ospiti = ? ORDER BY rowid LIMIT 1").arg(TabSeriePlayoff()),
+                    {idSquadra, idSquadra})
+            .toString();
     if (primo.isEmpty()) return;
     if (primo.endsWith(u'P')) {
         const QString ultima = ultimaGara(QStringLiteral("Serie LIKE '%P'"), idSquadra, f);
@@ -158,7 +155,7 @@ void postStagione(int idSquadra, int anno, const Finestra& f) {
     if (ultima.endsWith(QLatin1String("O2"))) {
         const Valore passa = DbSav().scalar(
             QStringLiteral("SELECT Passa FROM %1 WHERE Serie LIKE '__O2' AND (Casa = ? OR Ospiti = ?) ORDER BY rowid LIMIT 1")
-                .arg(Tab(QStringLiteral("Playoff_"))),
+                .arg(TabSeriePlayoff()),
             {idSquadra, idSquadra});
         salva = !passa.vuoto() && passa.toInt() == idSquadra;
     }
@@ -168,15 +165,13 @@ void postStagione(int idSquadra, int anno, const Finestra& f) {
 // Whether the season's archive is made: its clubs' rows are written in the
 // same step as its players' lines.
 bool stagioneStoricizzata(int anno) {
-    return !DbSav()
-                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Anno = ? LIMIT 1").arg(Tab(QStringLiteral("Squadre_Storico_"))), {anno})
-                .isEmpty();
+    return !DbSav().scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Anno = ? LIMIT 1").arg(TabSquadreStorico()), {anno}).isEmpty();
 }
 
 void storicizzaSquadra(int idSquadra, int anno, const Finestra& f) {
     const QString serie = LeggiSerieSquadra(idSquadra).toString();
     if (lega(serie)) {
-        const Valore posizione = DbSav().cerca(Tab(QStringLiteral("Squadre_")), idSquadra, QStringLiteral("Posizione"));
+        const Valore posizione = DbSav().cerca(TabSquadre(), idSquadra, QStringLiteral("Posizione"));
         scriviRiga(idSquadra, anno, serie, QString::number(posizione.toLong()));
         postStagione(idSquadra, anno, f);
     } else if (serie.startsWith(QLatin1String("NAZ"))) {
@@ -208,7 +203,7 @@ void StoricizzaGiocatore(int idGiocatore, int fineStagione, int anno) {
 }
 
 void StoricizzaSquadra(int idSquadra, int anno, const Data& dal, const Data& al) {
-    storicizzaSquadra(idSquadra, anno, {dal, al, Tab(QStringLiteral("Calendario_"))});
+    storicizzaSquadra(idSquadra, anno, {dal, al, TabCalendario()});
 }
 
 void StoricizzaStagione(int anno) {
@@ -228,14 +223,14 @@ void StoricizzaStagione(int anno) {
     db.exec(QStringLiteral("DELETE FROM temp.TmpGareStagione"));
     db.exec(QStringLiteral("INSERT INTO temp.TmpGareStagione (Data, Serie, Casa, Ospiti) SELECT Data, Serie, Casa, Ospiti FROM %1 "
                            "WHERE Data BETWEEN ? AND ? ORDER BY rowid")
-                .arg(Tab(QStringLiteral("Calendario_"))),
+                .arg(TabCalendario()),
             {f.dal.iso(), f.al.iso()});
     std::vector<std::pair<int, bool>> squadre;
     {
         Cursore c = db.query(
             QStringLiteral("SELECT s.Id, EXISTS (SELECT 1 FROM %2 WHERE Casa = s.Id) OR EXISTS (SELECT 1 FROM %2 WHERE Ospiti = s.Id) "
                            "FROM %1 s ORDER BY s.Id")
-                .arg(Tab(QStringLiteral("Squadre_")), f.gare));
+                .arg(TabSquadre(), f.gare));
         while (c.next()) squadre.emplace_back(c.valore(0).toInt(), c.valore(1).toBool());
     }
     for (const auto& [id, gioca] : squadre) {

@@ -52,7 +52,7 @@ void spostaUna(const QString& da, const QString& a, bool retrocessePrima) {
 // Moves every row the step wrote (rowid above `dopo`) into the new season.
 void ridata(int64_t dopo, int anno) {
     Database& db = DbSav();
-    const QString cal = Tab(QStringLiteral("Calendario_"));
+    const QString cal = TabCalendario();
     std::vector<std::pair<int64_t, QString>> righe;
     {
         Cursore c =
@@ -94,7 +94,7 @@ Data DataNuovaStagione(const Data& modello, int annoBase, int anno) {
 
 void CreaCalendariNuovaStagione(int anno) {
     Database& db = DbSav();
-    const QString cal = Tab(QStringLiteral("Calendario_"));
+    const QString cal = TabCalendario();
     if (anno <= ctx().AnnoBase)
         throw ErroreDb(QStringLiteral("L'anno della stagione conclusa (%1) non è valido: calendari non creati.").arg(anno));
     // Already written: the new season's Serie A is waiting to be played.

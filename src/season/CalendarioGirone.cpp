@@ -18,8 +18,8 @@ const QString kCodiceTemporaneo = QStringLiteral("CC16");
 
 void CopiaModelloCalendario(const QString& modello, const QString& codice) {
     Database& db = DbSav();
-    const QString cal = Tab(QStringLiteral("Calendario_"));
-    const QStringList nomi = TabellaCarriera(QStringLiteral("Calendario_"))->nomiColonne();
+    const QString cal = TabCalendario();
+    const QStringList nomi = TabCalendario.definizione().nomiColonne();
     QStringList sel;
     for (const QString& n : nomi) {
         if (n.compare(QLatin1String("Serie"), Qt::CaseInsensitive) == 0) sel << QStringLiteral("?");
@@ -33,8 +33,7 @@ void CopiaModelloCalendario(const QString& modello, const QString& codice) {
 
 std::vector<int> SquadreDellaSerie(const QString& serie) {
     std::vector<int> r;
-    Cursore c =
-        DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? ORDER BY Id").arg(Tab(QStringLiteral("Squadre_"))), {serie});
+    Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? ORDER BY Id").arg(TabSquadre()), {serie});
     while (c.next()) r.push_back(c.valore(0).toInt());
     return r;
 }
@@ -49,7 +48,7 @@ void DistribuisciSquadre(const QString& codice, const std::vector<int>& squadre,
     std::vector<int> ordine = squadre;
     for (int i = posti - 1; i > 0; --i) std::swap(ordine[i], ordine[Casuale(i + 1)]);
     Database& db = DbSav();
-    const QString cal = Tab(QStringLiteral("Calendario_"));
+    const QString cal = TabCalendario();
     // A placeholder is above kSegnaposto: saying so lets the rows still to
     // deal be reached through their own index, not through every season of
     // the league's code.
@@ -73,7 +72,7 @@ void CreaCalendarioGirone(const QString& serie, int& numSquadre) {
                            .arg(squadre.size()));
     Database& db = DbSav();
     Transazione t(db);
-    const QString cal = Tab(QStringLiteral("Calendario_"));
+    const QString cal = TabCalendario();
     CopiaModelloCalendario(posti == 14 ? QStringLiteral("CALENDARIO14_BASE") : QStringLiteral("CALENDARIO16_BASE"), kCodiceTemporaneo);
     // C1 plays the day before the A2 round of the same number.
     if (serie.left(2).compare(QLatin1String("C1"), Qt::CaseInsensitive) == 0)

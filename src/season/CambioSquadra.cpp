@@ -53,7 +53,7 @@ std::optional<RecordAllenatore> UltimoRecordAllenatore() {
     Cursore c = DbSav().query(QStringLiteral("SELECT Id, Serie FROM %1 WHERE Serie IN ('X_A', 'X_A2') OR Serie LIKE 'X\\_B1%' ESCAPE '\\' "
                                              "OR Serie LIKE 'X\\_B2%' ESCAPE '\\' OR Serie LIKE 'X\\_C1%' ESCAPE '\\' "
                                              "ORDER BY Anno DESC, rowid DESC LIMIT 1")
-                                  .arg(Tab(QStringLiteral("Albo_"))));
+                                  .arg(TabAlbo()));
     if (!c.next() || c.valore(0).vuoto()) return std::nullopt;
     return RecordAllenatore{c.valore(0).toInt(), c.valore(1).toString().mid(2, 2).toUpper()};
 }
@@ -61,10 +61,9 @@ std::optional<RecordAllenatore> UltimoRecordAllenatore() {
 std::optional<double> ForzaPiuDebole(const QString& codice) {
     const Livello* l = livello(codice);
     if (!l) return std::nullopt;
-    const Valore w = DbSav().scalar(
-        QStringLiteral("SELECT AVG(G.Forza) FROM %1 S JOIN %2 G ON G.Squadra = S.Id WHERE %3 AND %4 "
-                       "GROUP BY S.Id ORDER BY 1 ASC LIMIT 1")
-            .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_")), QLatin1String(kDisponibili), QLatin1String(l->serie)));
+    const Valore w = DbSav().scalar(QStringLiteral("SELECT AVG(G.Forza) FROM %1 S JOIN %2 G ON G.Squadra = S.Id WHERE %3 AND %4 "
+                                                   "GROUP BY S.Id ORDER BY 1 ASC LIMIT 1")
+                                        .arg(TabSquadre(), TabGiocatori(), QLatin1String(kDisponibili), QLatin1String(l->serie)));
     if (w.vuoto()) return std::nullopt;
     return w.toDouble();
 }
@@ -86,7 +85,7 @@ std::optional<int> LimiteOfferte() {
 
 ElencoCambio ElencoCambioSquadra() {
     Database& db = DbSav();
-    const QString squadre = Tab(QStringLiteral("Squadre_")), giocatori = Tab(QStringLiteral("Giocatori_"));
+    const QString squadre = TabSquadre(), giocatori = TabGiocatori();
     const int u = ctx().IdSquadraUtente;
     ElencoCambio e;
     e.attuale.id = u;
@@ -114,7 +113,7 @@ ElencoCambio ElencoCambioSquadra() {
 
 bool ControffertaFatta(int anno) {
     return !DbSav()
-                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = ? AND Valore = ?").arg(Tab(QStringLiteral("Tab_"))),
+                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = ? AND Valore = ?").arg(TabImpostazioni()),
                         {kControfferta, QString::number(anno)})
                 .isEmpty();
 }
@@ -125,9 +124,8 @@ bool ProponiControfferta(int anno) {
     Database& db = DbSav();
     {
         Transazione t(db);
-        db.exec(QStringLiteral("UPDATE %1 SET Soldi = Soldi + 1000 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))),
-                {ctx().IdSquadraUtente});
-        db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Descr) VALUES (?, ?, ?)").arg(Tab(QStringLiteral("Tab_"))),
+        db.exec(QStringLiteral("UPDATE %1 SET Soldi = Soldi + 1000 WHERE Id = ?").arg(TabSquadre()), {ctx().IdSquadraUtente});
+        db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Descr) VALUES (?, ?, ?)").arg(TabImpostazioni()),
                 {kControfferta, QString::number(anno), QStringLiteral("Controfferta della società")});
         t.conferma();
     }
@@ -139,7 +137,7 @@ bool ProponiControfferta(int anno) {
 
 void CambiaSquadraUtente(int nuova) {
     Database& db = DbSav();
-    const QString squadre = Tab(QStringLiteral("Squadre_")), calendario = Tab(QStringLiteral("Calendario_"));
+    const QString squadre = TabSquadre(), calendario = TabCalendario();
     if (Svincolati(nuova) || db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Id = ?").arg(squadre), {nuova}).isEmpty())
         throw ErroreDb(QStringLiteral("La squadra scelta (%1) non può essere allenata.").arg(nuova));
     const int slot = ctx().SlotCarriera;
@@ -150,8 +148,8 @@ void CambiaSquadraUtente(int nuova) {
                            "WHERE Id IN (SELECT Id FROM base.SQUADRE_BASE)")
                 .arg(squadre));
     db.exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = ?").arg(squadre), {ctx().NomeAllenatore, nuova});
-    db.exec(QStringLiteral("DELETE FROM %1").arg(Tab(QStringLiteral("News_"))));
-    db.exec(QStringLiteral("DELETE FROM %1").arg(Tab(QStringLiteral("Giocatori_Carriera_"))));
+    db.exec(QStringLiteral("DELETE FROM %1").arg(TabNews()));
+    db.exec(QStringLiteral("DELETE FROM %1").arg(TabGiocatoriCarriera()));
     ctx().IdSquadraUtente = nuova;
 }
 
@@ -159,7 +157,7 @@ void ConcludiCambioSquadra(int scelta) {
     const int attuale = ctx().IdSquadraUtente;
     try {
         ConcludiPasso(PassoFineStagione::CambioSquadra, [scelta, attuale] {
-            DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = ?").arg(Tab(QStringLiteral("Tab_"))), {kControfferta});
+            DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = ?").arg(TabImpostazioni()), {kControfferta});
             if (scelta != attuale) CambiaSquadraUtente(scelta);
         });
     } catch (...) {

@@ -51,9 +51,7 @@ std::vector<Prestito> prestiti(const QString& condizione, const Parametri& p) {
 }
 
 double soldiUtente() {
-    return DbSav()
-        .scalar(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {ctx().IdSquadraUtente})
-        .toDouble();
+    return DbSav().scalar(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(TabSquadre()), {ctx().IdSquadraUtente}).toDouble();
 }
 
 bool chiedi(const QString& testo) {
@@ -86,7 +84,7 @@ void avvisoTesseramenti() {
 
 QStringList TurnoverStaff() {
     Database& db = DbSav();
-    const QString staffTab = Tab(QStringLiteral("Staff_"));
+    const QString staffTab = TabStaff();
     struct Membro {
         long long rowid;
         QString tipo, nome;
@@ -190,9 +188,9 @@ void ContoRovesciaContratti() {
     db.exec(QStringLiteral("UPDATE %1 SET Eta = Eta + 1 WHERE Squadra = ?").arg(TabGiocatori()), {u});
     // Those who leave the club before the others age (renewals,
     // registration) must not age twice: they are remembered until then.
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = ?").arg(Tab(QStringLiteral("Tab_"))), {ChiaveGiaInvecchiati()});
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = ?").arg(TabImpostazioni()), {ChiaveGiaInvecchiati()});
     db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) SELECT ?, CAST(Id AS TEXT) FROM %2 WHERE Squadra = ?")
-                .arg(Tab(QStringLiteral("Tab_")), TabGiocatori()),
+                .arg(TabImpostazioni(), TabGiocatori()),
             {ChiaveGiaInvecchiati(), u});
     db.exec(QStringLiteral("UPDATE %1 SET Durata = Durata - 1 WHERE Squadra = ?").arg(TabGiocatori()), {u});
     db.exec(QStringLiteral("UPDATE %1 SET Cedibile = 0 WHERE Squadra = ?").arg(TabGiocatori()), {u});

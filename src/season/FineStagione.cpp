@@ -170,7 +170,7 @@ StatoFineStagione LeggiStatoFineStagione() {
 
 bool FineStagioneDovuta() {
     Database& db = DbSav();
-    const QString cal = Tab(QStringLiteral("Calendario_"));
+    const QString cal = TabCalendario();
     if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE PF = 0 LIMIT 1").arg(cal)).isEmpty()) return false;
     const int anno = annoUltimaPartita();
     if (anno == 0) return false;

@@ -29,8 +29,6 @@ namespace corvana {
 
 namespace {
 
-QString calendario() { return Tab(QStringLiteral("Calendario_")); }
-
 const QString kFinestra = QStringLiteral("PremiAnnuali");
 
 // The awards screen's bar, in hundredths of its width.
@@ -104,15 +102,14 @@ int vincitoreAlboStagione(const QString& codice, int anno) {
     return DbSav()
         .scalar(QStringLiteral("SELECT A.Id FROM %1 A JOIN %2 S ON S.Id = A.Id WHERE A.Serie = ? AND CAST(A.Anno AS INTEGER) = ? "
                                "ORDER BY A.rowid LIMIT 1")
-                    .arg(Tab(QStringLiteral("Albo_")), TabSquadre()),
+                    .arg(TabAlbo(), TabSquadre()),
                 {codice, anno})
         .toInt();
 }
 
 bool rigenerazioneSpenta() {
     return !DbSav()
-                .scalar(
-                    QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = 'BATCH' AND Valore = 'RIGE' LIMIT 1").arg(Tab(QStringLiteral("Tab_"))))
+                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = 'BATCH' AND Valore = 'RIGE' LIMIT 1").arg(TabImpostazioni()))
                 .isEmpty();
 }
 
@@ -131,13 +128,13 @@ std::optional<Ritirato> leggiRitirato(int id) {
 
 void PulisciStagioneFinita(int) {
     Database& db = DbSav();
-    const QString tab = Tab(QStringLiteral("Tab_"));
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE Scelto = 0").arg(Tab(QStringLiteral("Staff_"))));
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'CAPIENZA'").arg(Tab(QStringLiteral("Stat_"))));
+    const QString tab = TabImpostazioni();
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Scelto = 0").arg(TabStaff()));
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'CAPIENZA'").arg(TabStat()));
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'OFFERTA'").arg(tab));
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave LIKE 'PROLUNG%'").arg(tab));
-    db.exec(QStringLiteral("DELETE FROM %1").arg(Tab(QStringLiteral("Playoff_"))));
-    db.exec(QStringLiteral("DELETE FROM %1").arg(Tab(QStringLiteral("Giocatori_Carriera_"))));
+    db.exec(QStringLiteral("DELETE FROM %1").arg(TabSeriePlayoff()));
+    db.exec(QStringLiteral("DELETE FROM %1").arg(TabGiocatoriCarriera()));
 }
 
 void AssegnaSpecialita(int anno) {
@@ -148,7 +145,7 @@ void AssegnaSpecialita(int anno) {
     {
         Cursore c = db.query(QStringLiteral("SELECT Id, SUM(PT), SUM(A), SUM(RI), SUM(PR), SUM(S3), SUM(T3), SUM(PG), SUM(ST) FROM %1 "
                                             "WHERE Anno = ? GROUP BY Id ORDER BY Id")
-                                 .arg(Tab(QStringLiteral("Giocatori_Storico_"))),
+                                 .arg(TabGiocatoriStorico()),
                              {anno});
         while (c.next()) {
             const Totali t{numero(c.valore(1)), numero(c.valore(2)), numero(c.valore(3)), numero(c.valore(4)),
@@ -166,20 +163,20 @@ void AzzeraSquadre() {
                            "Entrate = 0, Uscite = 0")
                 .arg(TabSquadre()));
     db.exec(QStringLiteral("UPDATE %1 SET Soldi = Soldi + 1000 WHERE Soldi < 2500").arg(TabSquadre()));
-    db.exec(QStringLiteral("UPDATE %1 SET Campionato = 0, Coppe = 0, PlayOff = 0, ITALIA = 0, Scelto = 0").arg(Tab(QStringLiteral("TV_"))));
-    for (const char* t : {"Finanze_", "Merch_", "Sponsor_", "Tecnico_"})
-        db.exec(QStringLiteral("DELETE FROM %1").arg(Tab(QLatin1String(t))));
+    db.exec(QStringLiteral("UPDATE %1 SET Campionato = 0, Coppe = 0, PlayOff = 0, ITALIA = 0, Scelto = 0").arg(TabTv()));
+    for (const QString& t : {TabFinanze(), TabMerch(), TabSponsor(), TabTecnico()}) db.exec(QStringLiteral("DELETE FROM %1").arg(t));
     const int u = ctx().IdSquadraUtente;
     // Only the games whose mark changes: the new calendar's are mostly clear.
-    db.exec(QStringLiteral("UPDATE %1 SET Vista = 0 WHERE PF = 0 AND Vista IS NOT 0").arg(calendario()));
-    db.exec(QStringLiteral("UPDATE %1 SET Vista = ?1 WHERE PF = 0 AND (Casa = ?1 OR Ospiti = ?1) AND Vista IS NOT ?1").arg(calendario()),
+    db.exec(QStringLiteral("UPDATE %1 SET Vista = 0 WHERE PF = 0 AND Vista IS NOT 0").arg(TabCalendario()));
+    db.exec(QStringLiteral("UPDATE %1 SET Vista = ?1 WHERE PF = 0 AND (Casa = ?1 OR Ospiti = ?1) AND Vista IS NOT ?1").arg(TabCalendario()),
             {u});
 }
 
 void FissaSupercoppa(int anno) {
     Database& db = DbSav();
     const Data giorno(anno, 10, 2);
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = 'SUP' AND Data = ? LIMIT 1").arg(calendario()), {giorno.iso()}).isEmpty())
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = 'SUP' AND Data = ? LIMIT 1").arg(TabCalendario()), {giorno.iso()})
+             .isEmpty())
         return;
     const int campione = vincitoreAlboStagione(QStringLiteral("A"), anno);
     const int coppa = vincitoreAlboStagione(QStringLiteral("CI"), anno);
@@ -189,7 +186,7 @@ void FissaSupercoppa(int anno) {
         // The double's winner meets the cup final's loser.
         Cursore c =
             db.query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = 'CIF' AND PF <> 0 ORDER BY Data DESC, rowid DESC LIMIT 1")
-                         .arg(calendario()));
+                         .arg(TabCalendario()));
         avversario = 0;
         if (c.next()) {
             const int casa = c.valore(0).toInt(), ospiti = c.valore(1).toInt();
@@ -200,7 +197,7 @@ void FissaSupercoppa(int anno) {
     }
     const int u = ctx().IdSquadraUtente;
     db.exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, 1, 'SUP', ?, ?, 0, 0, 0, 0, ?)")
-                .arg(calendario()),
+                .arg(TabCalendario()),
             {giorno.iso(), campione, avversario, campione == u || avversario == u ? u : 0});
 }
 
@@ -273,7 +270,7 @@ void InvecchiaERitira() {
     Database& db = DbSav();
     const int u = ctx().IdSquadraUtente;
     // Whoever left the user's club after his countdown aged there already.
-    const QString tab = Tab(QStringLiteral("Tab_"));
+    const QString tab = TabImpostazioni();
     db.exec(QStringLiteral(
                 "UPDATE %1 SET Eta = Eta + 1 WHERE Squadra <> ? AND Id NOT IN (SELECT CAST(Valore AS INTEGER) FROM %2 WHERE Chiave = ?)")
                 .arg(TabGiocatori(), tab),
@@ -330,7 +327,7 @@ void SostituisciConGiovane(int idGiocatore) {
 
     // The youth starts as a copy of the row he replaces.
     const int id = static_cast<int>(db.scalar(QStringLiteral("SELECT MAX(Id) FROM %1").arg(TabGiocatori())).toLong()) + 1;
-    QStringList colonne = TabellaCarriera(QStringLiteral("Giocatori_"))->nomiColonne();
+    QStringList colonne = TabGiocatori.definizione().nomiColonne();
     colonne.removeIf([](const QString& c) { return c.compare(QLatin1String("Id"), Qt::CaseInsensitive) == 0; });
     const QString elenco = colonne.join(u',');
     db.exec(QStringLiteral("INSERT INTO %1 (Id, %2) SELECT ?, %2 FROM %1 WHERE Id = ? LIMIT 1").arg(TabGiocatori(), elenco),
@@ -358,7 +355,7 @@ void RigeneraGiocatore(int idGiocatore) {
                        "Eta = 18, Giovane = 1 WHERE Id = ?")
             .arg(TabGiocatori()),
         {idGiocatore});
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_Storico_"))), {idGiocatore});
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Id = ?").arg(TabGiocatoriStorico()), {idGiocatore});
     ImpostaFormazione(v->squadra);
 }
 
@@ -392,9 +389,9 @@ void AzzeramentiNuovaStagione() {
 
     db.exec(QStringLiteral("UPDATE %1 SET Posizione = 0, Vinte = 0, Perse = 0, PF = 0, PS = 0, VinteF = 0, PERSEF = 0, PFF = 0, PSF = 0")
                 .arg(TabSquadre()));
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave IN ('ALLENA', 'SCHEMA')").arg(Tab(QStringLiteral("Tab_"))));
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave IN ('ALLENA', 'SCHEMA')").arg(TabImpostazioni()));
     CreaSchemi();
-    db.exec(QStringLiteral("DELETE FROM %1").arg(Tab(QStringLiteral("Giocatori_Coppe_"))));
+    db.exec(QStringLiteral("DELETE FROM %1").arg(TabGiocatoriCoppe()));
     CreaMorale(0);
     for (Promemoria p :
          {Promemoria::Sponsor, Promemoria::SponsorTecnico, Promemoria::DirittiTV, Promemoria::Merchandising, Promemoria::Allenamenti})

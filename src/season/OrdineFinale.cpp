@@ -14,14 +14,14 @@ namespace {
 // The Serie A series: every code of the lower levels starts with its level.
 const QString kSerieA = QStringLiteral("substr(Serie, 1, 2) NOT IN ('A2', 'B1', 'B2', 'C1')");
 
-int posizione(int id) { return DbSav().cerca(Tab(QStringLiteral("Squadre_")), id, QStringLiteral("Posizione")).toInt(); }
+int posizione(int id) { return DbSav().cerca(TabSquadre(), id, QStringLiteral("Posizione")).toInt(); }
 
 // The play-off outcome of the user's club: 0 won its final, 1 lost it, 2 a
 // semi-final, 4 a quarter-final its last series, 99 no play-offs.
 int esitoPlayoff(int id) {
     Database& db = DbSav();
     const QString sql = QStringLiteral("SELECT Passa FROM %1 WHERE Serie LIKE ? AND (Casa = ? OR Ospiti = ?) ORDER BY rowid LIMIT 1")
-                            .arg(Tab(QStringLiteral("Playoff_")));
+                            .arg(TabSeriePlayoff());
     const Valore finale = db.scalar(sql, {QStringLiteral("%FP%"), id, id});
     if (!finale.isEmpty()) return finale.toInt() == id ? 0 : 1;
     if (!db.scalar(sql, {QStringLiteral("%SP%"), id, id}).isEmpty()) return 2;
@@ -46,13 +46,13 @@ int esitoEuropeo(int id, int anno) {
     // This season's games: those after the first of September that opened it.
     const QString inizio = Data(anno - 1, 9, 1).iso();
     for (const Coppa& c : coppe) {
-        if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND Anno = ? AND Id = ? LIMIT 1").arg(Tab(QStringLiteral("Albo_"))),
+        if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND Anno = ? AND Id = ? LIMIT 1").arg(TabAlbo()),
                        {QLatin1String(c.albo), QString::number(anno), id})
                  .isEmpty())
             return c.base;
         for (const auto& [modello, turno] : c.turni)
             if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie LIKE ? AND Data > ? AND (Casa = ? OR Ospiti = ?) LIMIT 1")
-                               .arg(Tab(QStringLiteral("Calendario_"))),
+                               .arg(TabCalendario()),
                            {QLatin1String(modello), inizio, id, id})
                      .isEmpty())
                 return c.base + turno;
@@ -61,7 +61,7 @@ int esitoEuropeo(int id, int anno) {
 }
 
 void scriviAlbo(const QString& serie, int anno, int id, const Valore& player) {
-    DbSav().exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno, Player) VALUES (?, ?, ?, ?)").arg(Tab(QStringLiteral("Albo_"))),
+    DbSav().exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno, Player) VALUES (?, ?, ?, ?)").arg(TabAlbo()),
                  {id, serie, QString::number(anno), player});
 }
 
@@ -71,7 +71,7 @@ std::vector<EsitoSerie> EsitiSerie(const QString& codice, int da, int a) {
     std::vector<EsitoSerie> r;
     Cursore c =
         DbSav().query(QStringLiteral("SELECT Casa, Ospiti, Passa FROM %1 WHERE Serie = ? AND Progr BETWEEN ? AND ? ORDER BY Progr, rowid")
-                          .arg(Tab(QStringLiteral("Playoff_"))),
+                          .arg(TabSeriePlayoff()),
                       {codice, da, a});
     while (c.next()) {
         const int casa = c.valore(0).toInt(), ospiti = c.valore(1).toInt(), passa = c.valore(2).toInt();
@@ -87,15 +87,14 @@ void RegistraClassificaRegolare(int anno) {
     CancellaRigheRiepilogo(kChiaveClassifica);
     std::vector<int> ids;
     {
-        Cursore c = DbSav().query(
-            QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' ORDER BY Posizione, Id LIMIT 8").arg(Tab(QStringLiteral("Squadre_"))));
+        Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' ORDER BY Posizione, Id LIMIT 8").arg(TabSquadre()));
         while (c.next()) ids.push_back(c.valore(0).toInt());
     }
     for (size_t i = 0; i < ids.size(); ++i) ScriviRigaRiepilogo(kChiaveClassifica, anno, QString::number(i + 1), ids[i]);
 }
 
 bool EsisteTabelloneA() {
-    return !DbSav().scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(Tab(QStringLiteral("Playoff_")), kSerieA)).isEmpty();
+    return !DbSav().scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(TabSeriePlayoff(), kSerieA)).isEmpty();
 }
 
 std::array<int, 4> CalcolaOrdineFinale(int anno) {
@@ -122,12 +121,10 @@ std::array<int, 4> CalcolaOrdineFinale(int anno) {
 
 void RegistraCarrieraAllenatore(int anno) {
     Database& db = DbSav();
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE Anno = ? AND Serie LIKE 'X\\_%' ESCAPE '\\'").arg(Tab(QStringLiteral("Albo_"))),
-            {QString::number(anno)});
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Anno = ? AND Serie LIKE 'X\\_%' ESCAPE '\\'").arg(TabAlbo()), {QString::number(anno)});
     const int id = ctx().IdSquadraUtente;
     {
-        Cursore c =
-            db.query(QStringLiteral("SELECT Serie, Posizione FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Squadre_"))), {id});
+        Cursore c = db.query(QStringLiteral("SELECT Serie, Posizione FROM %1 WHERE Id = ? LIMIT 1").arg(TabSquadre()), {id});
         if (c.next()) scriviAlbo(QStringLiteral("X_") + c.valore(0).toString(), anno, c.valore(1).toInt(), id);
     }
     scriviAlbo(QStringLiteral("X_PO"), anno, esitoPlayoff(id), Valore::null());

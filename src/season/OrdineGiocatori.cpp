@@ -7,7 +7,7 @@ namespace corvana {
 
 void RiordinaGiocatori() {
     Database& db = DbSav();
-    const QString g = Tab(QStringLiteral("Giocatori_"));
+    const QString g = TabGiocatori();
     // The copy takes each column's affinity from the table, and a value that
     // has been through an affinity once comes back from it unchanged: every
     // row returns exactly as it was, only to another place.

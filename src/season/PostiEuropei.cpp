@@ -16,9 +16,8 @@ namespace {
 
 void punti(int anno, int squadra, int p) {
     if (squadra == 0) return;
-    DbSav().exec(
-        QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula, Descr) VALUES ('RANK', ?, ?, ?)").arg(Tab(QStringLiteral("Tab_"))),
-        {QString::number(anno), QString::number(squadra), QString::number(p)});
+    DbSav().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula, Descr) VALUES ('RANK', ?, ?, ?)").arg(TabImpostazioni()),
+                 {QString::number(anno), QString::number(squadra), QString::number(p)});
 }
 
 // The losers of the season's latest played games of `serie`, newest first.
@@ -26,24 +25,20 @@ std::vector<int> perdenti(const QString& serie, int anno, int quanti) {
     std::vector<int> r;
     Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND PF <> 0 AND Data BETWEEN ? AND ? "
                                              "ORDER BY Data DESC, rowid DESC LIMIT ?")
-                                  .arg(Tab(QStringLiteral("Calendario_"))),
+                                  .arg(TabCalendario()),
                               {serie, Data(anno - 1, 8, 1).iso(), Data(anno, 7, 31).iso(), quanti});
     while (c.next()) r.push_back(c.valore(2).toDouble() > c.valore(3).toDouble() ? c.valore(1).toInt() : c.valore(0).toInt());
     return r;
 }
 
-bool esiste(int squadra) {
-    return squadra != 0 && !DbSav().cerca(Tab(QStringLiteral("Squadre_")), squadra, QStringLiteral("Id")).isEmpty();
-}
+bool esiste(int squadra) { return squadra != 0 && !DbSav().cerca(TabSquadre(), squadra, QStringLiteral("Id")).isEmpty(); }
 
 // The winner of a title of season `anno` when his club exists, else 0.
 int vincitoreTitolo(const QString& codice, int anno) {
-    const int id =
-        DbSav()
-            .scalar(
-                QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = ? ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Albo_"))),
-                {codice, QString::number(anno)})
-            .toInt();
+    const int id = DbSav()
+                       .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = ? ORDER BY rowid LIMIT 1").arg(TabAlbo()),
+                               {codice, QString::number(anno)})
+                       .toInt();
     return esiste(id) ? id : 0;
 }
 
@@ -53,7 +48,7 @@ int vincitoreTitolo(const QString& codice, int anno) {
 bool idoneo(int squadra, bool soloLivello) {
     Cursore c = DbSav().query(
         QStringLiteral("SELECT Comp, piaz FROM %1 WHERE Id = ? AND Comp IN ('A', 'A2') ORDER BY Anno DESC, rowid DESC LIMIT 1")
-            .arg(Tab(QStringLiteral("Squadre_Storico_"))),
+            .arg(TabSquadreStorico()),
         {squadra});
     if (!c.next()) return false;
     if (c.valore(0).toString() != QLatin1String("A")) return false;
@@ -61,16 +56,13 @@ bool idoneo(int squadra, bool soloLivello) {
 }
 
 void iscrivi(int squadra, const QString& compet, int ita) {
-    DbSav().exec(QStringLiteral("INSERT INTO %1 (Id, Compet, Ita, Scelto) VALUES (?, ?, ?, 0)").arg(Tab(QStringLiteral("Coppe_"))),
-                 {squadra, compet, ita});
+    DbSav().exec(QStringLiteral("INSERT INTO %1 (Id, Compet, Ita, Scelto) VALUES (?, ?, ?, 0)").arg(TabCoppe()), {squadra, compet, ita});
 }
 
-void togliIscrizioni(int squadra) {
-    DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Coppe_"))), {squadra});
-}
+void togliIscrizioni(int squadra) { DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Id = ?").arg(TabCoppe()), {squadra}); }
 
 void impostaLivello(int squadra, const QString& livello) {
-    DbSav().exec(QStringLiteral("UPDATE %1 SET Serie = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {livello, squadra});
+    DbSav().exec(QStringLiteral("UPDATE %1 SET Serie = ? WHERE Id = ?").arg(TabSquadre()), {livello, squadra});
 }
 
 int contaSql(const QString& sql, const Parametri& p = {}) { return DbSav().scalar(sql, p).toInt(); }
@@ -84,8 +76,7 @@ int sorteggia(const QStringList& livelli) {
         segni << QStringLiteral("?");
         p.push_back(l);
     }
-    Cursore c = DbSav().query(
-        QStringLiteral("SELECT Id FROM %1 WHERE Serie IN (%2) ORDER BY Id").arg(Tab(QStringLiteral("Squadre_")), segni.join(u',')), p);
+    Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie IN (%2) ORDER BY Id").arg(TabSquadre(), segni.join(u',')), p);
     while (c.next()) pool.push_back(c.valore(0).toInt());
     if (pool.empty()) return 0;
     return pool[static_cast<size_t>(Casuale(static_cast<int>(pool.size())))];
@@ -94,8 +85,7 @@ int sorteggia(const QStringList& livelli) {
 }  // namespace
 
 int AnnoRanking() {
-    const Valore y =
-        DbSav().scalar(QStringLiteral("SELECT MAX(CAST(Anno AS INTEGER)) FROM %1 WHERE Serie = 'A'").arg(Tab(QStringLiteral("Albo_"))));
+    const Valore y = DbSav().scalar(QStringLiteral("SELECT MAX(CAST(Anno AS INTEGER)) FROM %1 WHERE Serie = 'A'").arg(TabAlbo()));
     return y.vuoto() ? ctx().AnnoBase : y.toInt();
 }
 
@@ -109,16 +99,15 @@ std::vector<PuntiRanking> ClassificaRanking(int anno) {
                                              "GROUP BY s.Id ORDER BY SUM(Val(t.Descr)) DESC, "
                                              "IFNULL((SELECT MIN(Val(p.Formula)) FROM %1 p WHERE p.Chiave = ? AND p.Valore = ? "
                                              "AND Val(p.Descr) = s.Id), 7), s.Posizione, s.Id")
-                                  .arg(Tab(QStringLiteral("Tab_")), Tab(QStringLiteral("Squadre_"))),
+                                  .arg(TabImpostazioni(), TabSquadre()),
                               {anno - 2, anno, kChiavePostoEuropeo, QString::number(anno)});
     while (c.next()) r.push_back({c.valore(0).toInt(), c.valore(1).toInt()});
     return r;
 }
 
 void AssegnaPuntiRanking(int anno) {
-    DbSav().exec(
-        QStringLiteral("DELETE FROM %1 WHERE Chiave = 'RANK' AND (Val(Valore) < ? OR Val(Valore) = ?)").arg(Tab(QStringLiteral("Tab_"))),
-        {anno - 2, anno});
+    DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'RANK' AND (Val(Valore) < ? OR Val(Valore) = ?)").arg(TabImpostazioni()),
+                 {anno - 2, anno});
     const std::array<int, 4> ordine = LeggiOrdineFinale(anno);
     const int perOrdine[] = {15, 8, 3, 3};
     for (size_t i = 0; i < ordine.size(); ++i) punti(anno, ordine[i], perOrdine[i]);
@@ -131,7 +120,7 @@ void AssegnaPuntiRanking(int anno) {
 
 void AssegnaPostiEuropei(int anno) {
     CancellaRigheRiepilogo(kChiavePostoEuropeo);
-    DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Ita = 1").arg(Tab(QStringLiteral("Coppe_"))));
+    DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Ita = 1").arg(TabCoppe()));
     const std::vector<PuntiRanking> classifica = ClassificaRanking(anno);
     size_t i = 0;
     // The club under the cursor takes the place; one that may not gives it
@@ -155,8 +144,7 @@ void AssegnaPostiEuropei(int anno) {
 
 void AggiornaSquadreEstere(int anno) {
     Database& db = DbSav();
-    const QString squadre = Tab(QStringLiteral("Squadre_")), coppe = Tab(QStringLiteral("Coppe_")),
-                  giocatori = Tab(QStringLiteral("Giocatori_"));
+    const QString squadre = TabSquadre(), coppe = TabCoppe(), giocatori = TabGiocatori();
     // The four weakest of the first cup's level, by their fit line-up.
     std::vector<int> deboli;
     {

@@ -14,7 +14,7 @@ namespace {
 void muovi(int posto, int id, const QString& serie, bool segnata, int anno) {
     if (id == 0) return;
     Database& db = DbSav();
-    const QString squadre = Tab(QStringLiteral("Squadre_"));
+    const QString squadre = TabSquadre();
     if (db.cerca(squadre, id, QStringLiteral("Id")).isEmpty()) return;
     if (segnata) db.exec(QStringLiteral("UPDATE %1 SET Serie = ?, Posizione = 99 WHERE Id = ?").arg(squadre), {serie, id});
     else db.exec(QStringLiteral("UPDATE %1 SET Serie = ? WHERE Id = ?").arg(squadre), {serie, id});
@@ -31,7 +31,7 @@ QString girone(const char* livello, int k) { return QLatin1String(livello) + QLa
 std::vector<int> ultimi(const QString& serie, const char* altro, int n) {
     std::vector<int> r;
     Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? %2 ORDER BY Posizione DESC, Id DESC LIMIT ?")
-                                  .arg(Tab(QStringLiteral("Squadre_")), QLatin1String(altro)),
+                                  .arg(TabSquadre(), QLatin1String(altro)),
                               {serie, n});
     while (c.next()) r.push_back(c.valore(0).toInt());
     return r;
@@ -86,8 +86,7 @@ void EseguiPromozioni(int anno) {
     // Up to A: the first of A2 and the winner of its play-off final.
     muovi(kSuA,
           DbSav()
-              .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A2' AND Posizione = 1 ORDER BY Id LIMIT 1")
-                          .arg(Tab(QStringLiteral("Squadre_"))))
+              .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A2' AND Posizione = 1 ORDER BY Id LIMIT 1").arg(TabSquadre()))
               .toInt(),
           a, false, anno);
     muovi(kSuA + 1, vincitoreSerie(QStringLiteral("A2FP")), a, false, anno);

@@ -20,8 +20,7 @@ namespace {
 SquadraRiepilogo squadra(int id) {
     SquadraRiepilogo s;
     if (id == 0) return s;
-    Cursore c = DbSav().query(
-        QStringLiteral("SELECT Squadra, Citta, Logo, Stato FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Squadre_"))), {id});
+    Cursore c = DbSav().query(QStringLiteral("SELECT Squadra, Citta, Logo, Stato FROM %1 WHERE Id = ? LIMIT 1").arg(TabSquadre()), {id});
     if (!c.next()) return s;
     s.id = id;
     s.nome = c.valore(0).toString();
@@ -34,8 +33,7 @@ SquadraRiepilogo squadra(int id) {
 // Titles of `codice` won by the club up to the season `anno`.
 int titoli(const QString& codice, int id, int anno) {
     return DbSav()
-        .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = ? AND Id = ? AND CAST(Anno AS INTEGER) <= ?")
-                    .arg(Tab(QStringLiteral("Albo_"))),
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = ? AND Id = ? AND CAST(Anno AS INTEGER) <= ?").arg(TabAlbo()),
                 {codice, id, anno})
         .toInt();
 }
@@ -75,12 +73,10 @@ void PassoPremiSponsor(int anno) {
     Database& db = DbSav();
     const int utente = ctx().IdSquadraUtente;
     // The place after the promotions: 99 for a club just come down.
-    const int posizione =
-        db.scalar(QStringLiteral("SELECT Posizione FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {utente}).toInt();
+    const int posizione = db.scalar(QStringLiteral("SELECT Posizione FROM %1 WHERE Id = ?").arg(TabSquadre()), {utente}).toInt();
     premio(QStringLiteral("Sponsorizzazioni"), PremioPosizioneSponsor(posizione), "come da contratto stipulato");
     if (LeggiOrdineFinale(anno)[0] == utente) {
-        const double titolo =
-            db.scalar(QStringLiteral("SELECT SUM(play_inc) FROM %1 WHERE Scelto = 1").arg(Tab(QStringLiteral("Sponsor_")))).toDouble();
+        const double titolo = db.scalar(QStringLiteral("SELECT SUM(play_inc) FROM %1 WHERE Scelto = 1").arg(TabSponsor())).toDouble();
         premio(QStringLiteral("Premi Sponsor"), titolo, "per la vittoria in Campionato");
     }
 }
@@ -109,9 +105,9 @@ RiepilogoStagione LeggiRiepilogoStagione(int anno) {
         OnoreRiepilogo& o = r.onori[i];
         o.codice = QLatin1String(onori[i]);
         o.anno = anno - ScartoAnnoAlbo(o.codice);
-        const Valore id = DbSav().scalar(
-            QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = ? ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Albo_"))),
-            {o.codice, QString::number(o.anno)});
+        const Valore id =
+            DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = ? ORDER BY rowid LIMIT 1").arg(TabAlbo()),
+                           {o.codice, QString::number(o.anno)});
         if (id.vuoto()) continue;
         o.squadra = squadra(id.toInt());
         if (o.squadra.id != 0) o.titoli = titoli(o.codice, o.squadra.id, o.anno);

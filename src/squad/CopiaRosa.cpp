@@ -183,7 +183,7 @@ copiarosa::Specchio& copiarosa::righeAggiornate(Database& db, const QString& tab
 
 copiarosa::Specchio& copiarosa::specchio(Database& db) {
     copiarosa::Specchio& m = copiarosa::righeAggiornate(db, TabGiocatori());
-    const QString squadre = Tab(QStringLiteral("Squadre_"));
+    const QString squadre = TabSquadre();
     const uint64_t versione = db.versioneTabella(squadre);
     if (!m.statiLetti || versione != m.versioneStati) {
         m.stati.clear();

@@ -31,7 +31,7 @@ std::vector<Infortunato> CaricaInfortunati() {
                                         "(SELECT Formula FROM %2 T WHERE T.Chiave = 'INFO' AND Val(T.Valore) = Int(G.TIPOINF) "
                                         "ORDER BY T.rowid LIMIT 1) AS Nome "
                                         "FROM %1 G WHERE G.Squadra = ? AND G.DATAINF IS NOT NULL ORDER BY G.Id")
-                             .arg(TabGiocatori(), Tab(QStringLiteral("Tab_"))),
+                             .arg(TabGiocatori(), TabImpostazioni()),
                          {ctx().IdSquadraUtente});
     while (c.next()) {
         Infortunato i;

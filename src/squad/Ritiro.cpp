@@ -44,7 +44,7 @@ bool EseguiRitiro(int centro) {
     if (centro < 0 || centro >= NumeroCentri || !RitiroDisponibile()) return false;
     const CentroRitiro& c = CentriRitiro()[static_cast<size_t>(centro)];
     Database& db = DbSav();
-    const QString g = Tab(QStringLiteral("Giocatori_"));
+    const QString g = TabGiocatori();
     const int utente = ctx().IdSquadraUtente;
     Transazione t(db);
     // Each player gains by his strength before the camp: the upper band first.

@@ -161,9 +161,8 @@ std::vector<StatisticheRosa> CaricaStatistiche(int squadra, bool coppa) {
     QString colonne;
     for (const char* n : {"PG", "PT", "VAL", "MINU", "VOTO", "T2", "S2", "T3", "S3", "TLT", "TLS", "A", "PR", "PP", "ST", "RI"})
         colonne += (coppa ? QStringLiteral(", S.") : QStringLiteral(", G.")) + QLatin1String(n);
-    const QString fonte =
-        coppa ? QStringLiteral("%1 G LEFT JOIN %2 S ON S.Id = G.Id").arg(TabGiocatori(), Tab(QStringLiteral("Giocatori_Coppe_")))
-              : TabGiocatori() + QStringLiteral(" G");
+    const QString fonte = coppa ? QStringLiteral("%1 G LEFT JOIN %2 S ON S.Id = G.Id").arg(TabGiocatori(), TabGiocatoriCoppe())
+                                : TabGiocatori() + QStringLiteral(" G");
     Cursore c = DbSav().query(
         QStringLiteral("SELECT G.Id, G.DATAINF%1 FROM %2 WHERE G.Squadra = ? ORDER BY G.Posiz, G.Id LIMIT 18").arg(colonne, fonte),
         {squadra});
@@ -186,7 +185,7 @@ std::vector<Incontro> UltimiIncontri(int squadra, int altra) {
         Cursore c =
             DbSav().query(QStringLiteral("SELECT Data, Serie, Casa, Ospiti, PF, PS FROM %1 WHERE Casa IN (?, ?) AND Ospiti IN (?, ?) "
                                          "AND PF <> 0 ORDER BY Data DESC, rowid DESC LIMIT 2")
-                              .arg(Tab(QStringLiteral("Calendario_"))),
+                              .arg(TabCalendario()),
                           {squadra, altra, squadra, altra});
         while (c.next())
             righe.push_back(

@@ -7,17 +7,15 @@ namespace corvana {
 
 namespace {
 
-QString tabella() { return Tab(QStringLiteral("Tattica_")); }
-
 // The one row, recreated from the template when the career has lost it.
 void assicuraRiga(Database& db) {
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(tabella())).isEmpty()) return;
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(TabTattica())).isEmpty()) return;
     db.exec(QStringLiteral("INSERT INTO %1 (Offensivo, tiro3punti, difesa) SELECT ?, tiro3punti, difesa FROM base.TATTICA_BASE "
                            "ORDER BY rowid LIMIT 1")
-                .arg(tabella()),
+                .arg(TabTattica()),
             {NessunTerminale});
-    if (db.scalar(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(tabella())).isEmpty())
-        db.exec(QStringLiteral("INSERT INTO %1 (Offensivo, tiro3punti, difesa) VALUES (?, 0, ?)").arg(tabella()),
+    if (db.scalar(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(TabTattica())).isEmpty())
+        db.exec(QStringLiteral("INSERT INTO %1 (Offensivo, tiro3punti, difesa) VALUES (?, 0, ?)").arg(TabTattica()),
                 {NessunTerminale, QString::fromLatin1(CodiciDifesa[0])});
 }
 
@@ -36,7 +34,7 @@ Tattica CaricaTattica() {
     Transazione tr(db);
     assicuraRiga(db);
     tr.conferma();
-    Cursore c = db.query(QStringLiteral("SELECT tiro3punti, difesa, Offensivo FROM %1 ORDER BY rowid LIMIT 1").arg(tabella()));
+    Cursore c = db.query(QStringLiteral("SELECT tiro3punti, difesa, Offensivo FROM %1 ORDER BY rowid LIMIT 1").arg(TabTattica()));
     Tattica t;
     if (c.next()) {
         t.trePunti = c.valore(0).isNumero() && c.valore(0).toDouble() == 1;
@@ -50,10 +48,11 @@ void SalvaTattica(const Tattica& t) {
     Database& db = DbSav();
     Transazione tr(db);
     assicuraRiga(db);
-    const QString riga = QStringLiteral("(SELECT rowid FROM %1 ORDER BY rowid LIMIT 1)").arg(tabella());
-    db.exec(QStringLiteral("UPDATE %1 SET tiro3punti = ?, Offensivo = ? WHERE rowid = %2").arg(tabella(), riga),
+    const QString riga = QStringLiteral("(SELECT rowid FROM %1 ORDER BY rowid LIMIT 1)").arg(TabTattica());
+    db.exec(QStringLiteral("UPDATE %1 SET tiro3punti = ?, Offensivo = ? WHERE rowid = %2").arg(TabTattica(), riga),
             {t.trePunti ? 1 : 0, terminale(t.offensivo)});
-    if (IndiceDifesa(t.difesa) >= 0) db.exec(QStringLiteral("UPDATE %1 SET difesa = ? WHERE rowid = %2").arg(tabella(), riga), {t.difesa});
+    if (IndiceDifesa(t.difesa) >= 0)
+        db.exec(QStringLiteral("UPDATE %1 SET difesa = ? WHERE rowid = %2").arg(TabTattica(), riga), {t.difesa});
     tr.conferma();
 }
 

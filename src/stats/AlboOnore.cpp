@@ -35,7 +35,7 @@ std::vector<RigaAlbo> CaricaAlbo(const QString& codice) {
     Cursore c = DbSav().query(
         QStringLiteral("SELECT DISTINCT a.Anno, s.Id, s.Squadra, IFNULL(s.Citta, ''), IFNULL(s.Stato, ''), IFNULL(s.Logo, '') "
                        "FROM %1 a JOIN %2 s ON s.Id = a.Id WHERE a.Serie = ? ORDER BY a.Anno, s.Id")
-            .arg(Tab(QStringLiteral("Albo_")), Tab(QStringLiteral("Squadre_"))),
+            .arg(TabAlbo(), TabSquadre()),
         {codice});
     while (c.next()) {
         RigaAlbo x;
@@ -55,7 +55,7 @@ std::vector<RigaAlboTop> CaricaAlboTop(const QString& codice) {
         DbSav().query(QStringLiteral("SELECT COUNT(a.Anno), s.Squadra, IFNULL(s.Citta, ''), IFNULL(s.Stato, ''), IFNULL(s.Logo, '') "
                                      "FROM %1 a JOIN %2 s ON s.Id = a.Id WHERE a.Serie = ? "
                                      "GROUP BY s.Squadra, s.Citta, s.Stato, s.Logo ORDER BY COUNT(a.Anno) DESC, s.Squadra, s.Citta")
-                          .arg(Tab(QStringLiteral("Albo_")), Tab(QStringLiteral("Squadre_"))),
+                          .arg(TabAlbo(), TabSquadre()),
                       {codice});
     while (c.next()) {
         RigaAlboTop x;

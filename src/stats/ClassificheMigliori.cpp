@@ -43,7 +43,7 @@ namespace {
 
 // The first unplayed game of the national tournament, or the latest one.
 QString primaPartitaNazionale(bool soloDaGiocare) {
-    const QString cal = Tab(QStringLiteral("Calendario_"));
+    const QString cal = TabCalendario();
     Cursore c = DbSav().query(soloDaGiocare ? QStringLiteral("SELECT Serie, Data FROM %1 WHERE Serie LIKE 'N%' AND PF = 0 "
                                                              "ORDER BY Data, rowid LIMIT 1")
                                                   .arg(cal)
@@ -72,7 +72,7 @@ Filtro filtroSquadre(const QString& serie) {
         return {QStringLiteral("q.Serie = ?"), {serie}};
     case AmbitoMigliori::Nazionale: {
         // The teams that play the tournament.
-        const QString cal = Tab(QStringLiteral("Calendario_"));
+        const QString cal = TabCalendario();
         const QString anno = annoTorneo();
         return {QStringLiteral("q.Id IN (SELECT Casa FROM %1 WHERE Serie LIKE 'N%' AND substr(Data, 1, 4) = ? "
                                "UNION SELECT Ospiti FROM %1 WHERE Serie LIKE 'N%' AND substr(Data, 1, 4) = ?)")
@@ -80,7 +80,7 @@ Filtro filtroSquadre(const QString& serie) {
                 {anno, anno}};
     }
     case AmbitoMigliori::Coppa:
-        return {QStringLiteral("q.Id IN (SELECT Id FROM %1 WHERE Compet = ?)").arg(Tab(QStringLiteral("Coppe_"))), {serie}};
+        return {QStringLiteral("q.Id IN (SELECT Id FROM %1 WHERE Compet = ?)").arg(TabCoppe()), {serie}};
     case AmbitoMigliori::Nessuno:
         break;
     }
@@ -111,14 +111,12 @@ void costruisciTabella(const QString& serie) {
     db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.TmpMigliori"));
     if (coppa) {
         db.exec(QStringLiteral("CREATE TEMP TABLE TmpMigliori AS SELECT %1%2 FROM %3 c JOIN %4 g ON g.Id = c.Id")
-                    .arg(anagrafica, campi.join(QStringLiteral(", ")), Tab(QStringLiteral("Giocatori_Coppe_")),
-                         Tab(QStringLiteral("Giocatori_"))));
+                    .arg(anagrafica, campi.join(QStringLiteral(", ")), TabGiocatoriCoppe(), TabGiocatori()));
         return;
     }
     db.exec(QStringLiteral("CREATE TEMP TABLE TmpMigliori AS SELECT %1%2 FROM %3 g LEFT JOIN "
                            "(SELECT Id, %4 FROM %5 WHERE Serie = ? AND Anno = ? GROUP BY Id) s ON s.Id = g.Id")
-                .arg(anagrafica, campi.join(QStringLiteral(", ")), Tab(QStringLiteral("Giocatori_")), somme.join(QStringLiteral(", ")),
-                     Tab(QStringLiteral("Giocatori_Storico_"))),
+                .arg(anagrafica, campi.join(QStringLiteral(", ")), TabGiocatori(), somme.join(QStringLiteral(", ")), TabGiocatoriStorico()),
             {serie, AnnoUltimaData()});
 }
 
@@ -127,9 +125,8 @@ int massimoPartite(const QString& serie, const Filtro& f) {
     const bool coppa = Ambito(serie) == AmbitoMigliori::Coppa;
     const QString sql =
         coppa ? QStringLiteral("SELECT MAX(c.PG) FROM %1 c JOIN %2 g ON g.Id = c.Id JOIN %3 q ON q.Id = g.Squadra WHERE ")
-                    .arg(Tab(QStringLiteral("Giocatori_Coppe_")), Tab(QStringLiteral("Giocatori_")), Tab(QStringLiteral("Squadre_")))
-              : QStringLiteral("SELECT MAX(g.PG) FROM %1 g JOIN %2 q ON q.Id = g.Squadra WHERE ")
-                    .arg(Tab(QStringLiteral("Giocatori_")), Tab(QStringLiteral("Squadre_")));
+                    .arg(TabGiocatoriCoppe(), TabGiocatori(), TabSquadre())
+              : QStringLiteral("SELECT MAX(g.PG) FROM %1 g JOIN %2 q ON q.Id = g.Squadra WHERE ").arg(TabGiocatori(), TabSquadre());
     return DbSav().scalar(sql + f.sql, f.valori).toInt();  // Null: nobody has played
 }
 
@@ -180,13 +177,13 @@ ClassificaMigliori ClassificaGiocatori(const QString& serie, int categoria) {
         condizione += QStringLiteral(" AND t.%1 > 0 AND t.%1 > 2 * ?").arg(base);
         valori.push_back(r.Qualificatore);
     }
-    Cursore c = DbSav().query(
-        QStringLiteral("SELECT t.Id, t.Cognome, t.Nome, t.Stato, t.Nascita, t.Squadra, q.Squadra AS NomeSq, q.Citta, q.Logo, "
-                       "t.%1 AS Uno, t.%2 AS Due, 1.0 * t.%1 / t.%2 AS Tre "
-                       "FROM temp.TmpMigliori t JOIN %3 q ON q.Id = t.Squadra WHERE %4 "
-                       "ORDER BY Tre DESC%5, t.Id LIMIT 10")
-            .arg(fatti, base, Tab(QStringLiteral("Squadre_")), condizione, cat.tiro() ? QStringLiteral(", Uno DESC") : QString()),
-        valori);
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT t.Id, t.Cognome, t.Nome, t.Stato, t.Nascita, t.Squadra, q.Squadra AS NomeSq, q.Citta, q.Logo, "
+                                     "t.%1 AS Uno, t.%2 AS Due, 1.0 * t.%1 / t.%2 AS Tre "
+                                     "FROM temp.TmpMigliori t JOIN %3 q ON q.Id = t.Squadra WHERE %4 "
+                                     "ORDER BY Tre DESC%5, t.Id LIMIT 10")
+                          .arg(fatti, base, TabSquadre(), condizione, cat.tiro() ? QStringLiteral(", Uno DESC") : QString()),
+                      valori);
     while (c.next()) {
         RigaMigliori x;
         x.Id = c[QStringLiteral("Id")].toInt();
@@ -218,7 +215,7 @@ ClassificaMigliori ClassificaSquadre(const QString& serie, int categoria) {
         QStringLiteral("SELECT t.Squadra AS Id, %1 AS Uno, %2 AS Due, 1.0 * %1 / %2 AS Tre, q.Squadra AS NomeSq, q.Citta, q.Stato, q.Logo "
                        "FROM temp.TmpMigliori t JOIN %3 q ON q.Id = t.Squadra WHERE %4 AND %5 "
                        "GROUP BY t.Squadra ORDER BY Tre DESC%6, t.Squadra LIMIT 10")
-            .arg(uno, due, Tab(QStringLiteral("Squadre_")), f.sql, riga, cat.tiro() ? QStringLiteral(", Uno DESC") : QString()),
+            .arg(uno, due, TabSquadre(), f.sql, riga, cat.tiro() ? QStringLiteral(", Uno DESC") : QString()),
         f.valori);
     while (c.next()) {
         RigaMigliori x;

@@ -28,7 +28,7 @@ bool DueBandiere(const QString& stato, const Valore& nascita) {
 int MassimoScorrimento(int n, int pagina) { return n > pagina ? n - pagina : 0; }
 
 int AnnoUltimaData() {
-    const QString d = DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1").arg(Tab(QStringLiteral("Calendario_")))).toString();
+    const QString d = DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1").arg(TabCalendario())).toString();
     return d.left(4).toInt();
 }
 

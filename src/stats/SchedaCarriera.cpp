@@ -27,9 +27,8 @@ SchedaCarriera CaricaSchedaCarriera(int id) {
     s.Testata = CaricaTestataGiocatore(id);
     if (!s.Testata.Esiste) return s;
     Database& db = DbSav();
-    Cursore c = db.query(QStringLiteral("SELECT Stato, cm, kg, Eta, EtaMax, RO, SqPrestito, Cedibile FROM %1 WHERE Id = ?")
-                             .arg(Tab(QStringLiteral("Giocatori_"))),
-                         {id});
+    Cursore c = db.query(
+        QStringLiteral("SELECT Stato, cm, kg, Eta, EtaMax, RO, SqPrestito, Cedibile FROM %1 WHERE Id = ?").arg(TabGiocatori()), {id});
     c.next();
     const QString stato = c.valore(0).toString();
     if (!stato.isEmpty()) s.BandieraGrande = QStringLiteral("GRAPHICS\\FLAGS_BIG\\") + stato + QStringLiteral(".ICO");
@@ -44,10 +43,11 @@ SchedaCarriera CaricaSchedaCarriera(int id) {
     // the user's jersey, whichever club the player is registered with
     const QString maglia = LeggiMagliaSquadra(ctx().IdSquadraUtente).toString();
     if (!maglia.isEmpty()) s.Maglia = QStringLiteral("GRAPHICS\\JERSEY\\") + maglia + QStringLiteral(".ICO");
-    s.Numero = db.scalar(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'NUM' AND Valore = ? ORDER BY rowid LIMIT 1")
-                             .arg(Tab(QStringLiteral("Tab_"))),
-                         {QString::number(id)})
-                   .toString();
+    s.Numero =
+        db.scalar(
+              QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'NUM' AND Valore = ? ORDER BY rowid LIMIT 1").arg(TabImpostazioni()),
+              {QString::number(id)})
+            .toString();
     return s;
 }
 
@@ -142,7 +142,7 @@ TabellaCarrieraGiocatore CaricaTabellaCarriera(int id) {
                        "MAX(CASE WHEN S3 > 0 THEN S3 END), MAX(CASE WHEN T3 > 0 THEN T3 END), "
                        "MAX(CASE WHEN TLS > 0 THEN TLS END), MAX(CASE WHEN TLT > 0 THEN TLT END), SUM(PG), SUM(PT) "
                        "FROM %1 WHERE Id = ?")
-            .arg(Tab(QStringLiteral("Giocatori_Carriera_"))),
+            .arg(TabGiocatoriCarriera()),
         {id});
     h.next();
     const carriera::ColonnaCarriera massimi[] = {carriera::cPt,   carriera::cA,   carriera::cPR,  carriera::cPP,
@@ -164,9 +164,8 @@ GraficoValutazioni CaricaGraficoValutazioni(int id) {
     GraficoValutazioni g;
     // The season under way began in the year before its calendar's last date.
     const int anno = AnnoUltimaData() - 1;
-    Cursore c = DbSav().query(
-        QStringLiteral("SELECT VAL FROM %1 WHERE Id = ? AND Anno = ? ORDER BY rowid").arg(Tab(QStringLiteral("Giocatori_Carriera_"))),
-        {id, anno});
+    Cursore c = DbSav().query(QStringLiteral("SELECT VAL FROM %1 WHERE Id = ? AND Anno = ? ORDER BY rowid").arg(TabGiocatoriCarriera()),
+                              {id, anno});
     std::optional<double> massimo, minimo;
     while (c.next()) {
         const Valore v = c.valore(0);
@@ -186,8 +185,7 @@ GraficoValutazioni CaricaGraficoValutazioni(int id) {
 void SalvaStatoContrattuale(int id, bool cedibile, bool prestito) {
     Database& db = DbSav();
     Transazione t(db);
-    db.exec(QStringLiteral("UPDATE %1 SET Cedibile = ? WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))),
-            {StatoContrattuale(cedibile, prestito), id});
+    db.exec(QStringLiteral("UPDATE %1 SET Cedibile = ? WHERE Id = ?").arg(TabGiocatori()), {StatoContrattuale(cedibile, prestito), id});
     t.conferma();
 }
 

@@ -69,7 +69,7 @@ QString etichetta(int team, int anno, QString lega) {
         // the summer tournament before the season the line is dated
         e = DbSav()
                 .scalar(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'NAZIO' AND Valore = ? ORDER BY rowid LIMIT 1")
-                            .arg(Tab(QStringLiteral("Tab_"))),
+                            .arg(TabImpostazioni()),
                         {QString::number(anno - 1)})
                 .toString();
         if (e.startsWith(QLatin1String("EU"))) e = QStringLiteral("Europei");
@@ -81,7 +81,7 @@ QString etichetta(int team, int anno, QString lega) {
             DbSav()
                 .scalar(QStringLiteral("SELECT Serie FROM %1 WHERE substr(Data, 1, 4) = ?1 AND (Casa = ?2 OR Ospiti = ?2) "
                                        "ORDER BY Data, rowid LIMIT 1")
-                            .arg(Tab(QStringLiteral("Calendario_"))),
+                            .arg(TabCalendario()),
                         {QString::number(anno), team})
                 .toString();
         if (codice.startsWith(QLatin1String("UL"))) e = QStringLiteral("Trofeo Continentale");
@@ -116,7 +116,7 @@ std::vector<Credito> crediti(const QString& serie) {
 TestataGiocatore CaricaTestataGiocatore(int id) {
     TestataGiocatore t;
     t.Id = id;
-    Cursore c = DbSav().query(QStringLiteral("SELECT * FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))), {id});
+    Cursore c = DbSav().query(QStringLiteral("SELECT * FROM %1 WHERE Id = ?").arg(TabGiocatori()), {id});
     if (!c.next()) return t;
     t.Esiste = true;
     t.Nome = c[QStringLiteral("Cognome")].toString();
@@ -191,10 +191,9 @@ CarrieraGiocatore CaricaCarrieraGiocatore(int id, bool daRinnovi) {
         for (const Credito& k : crediti(s.valore(0).toString())) {
             r.Trofei[static_cast<size_t>(k.trofeo)] += static_cast<int>(
                 DbSav()
-                    .scalar(
-                        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = ? AND Anno = ? AND Id = ?").arg(Tab(QStringLiteral("Albo_"))),
-                        {QLatin1String(TrofeiGiocatore()[static_cast<size_t>(k.trofeo)].Codice),
-                         QString::number(s.valore(1).toInt() + k.scarto), s.valore(2)})
+                    .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = ? AND Anno = ? AND Id = ?").arg(TabAlbo()),
+                            {QLatin1String(TrofeiGiocatore()[static_cast<size_t>(k.trofeo)].Codice),
+                             QString::number(s.valore(1).toInt() + k.scarto), s.valore(2)})
                     .toLong());
         }
     }

@@ -63,7 +63,7 @@ const char* kDisponibili = "Posiz < 13 AND Forma <> 0 AND DATAINF IS NULL";
 std::optional<int> posizioneForza(int id, const QString& codice) {
     Cursore c = DbSav().query(QStringLiteral("SELECT S.Id, SUM(G.Forza), COUNT(G.Forza) FROM %1 S JOIN %2 G ON G.Squadra = S.Id "
                                              "WHERE G.%3 AND S.Serie = ? GROUP BY S.Id")
-                                  .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_")), QLatin1String(kDisponibili)),
+                                  .arg(TabSquadre(), TabGiocatori(), QLatin1String(kDisponibili)),
                               {codice});
     std::vector<std::pair<int, int>> forze;  // figure, club
     while (c.next()) forze.emplace_back(FiguraForza(c.valore(1).toDouble(), c.valore(2).toInt()), c.valore(0).toInt());
@@ -77,14 +77,13 @@ std::optional<int> posizioneForza(int id, const QString& codice) {
 // Wins and losses since the season began: 1 September of the newest Serie A
 // title's year, or the template season's start.
 QString recordStagione(int id) {
-    const Valore anno = DbSav().scalar(
-        QStringLiteral("SELECT Anno FROM %1 WHERE Serie = 'A' ORDER BY Anno DESC LIMIT 1").arg(Tab(QStringLiteral("Albo_"))));
+    const Valore anno = DbSav().scalar(QStringLiteral("SELECT Anno FROM %1 WHERE Serie = 'A' ORDER BY Anno DESC LIMIT 1").arg(TabAlbo()));
     const Data inizio = anno.vuoto() ? ctx().DataInizio : Data(anno.toInt(), 9, 1);
     Cursore c =
         DbSav().query(QStringLiteral("SELECT SUM(CASE WHEN (Casa = ?1 AND PF > PS) OR (Ospiti = ?1 AND PF < PS) THEN 1 ELSE 0 END), "
                                      "SUM(CASE WHEN (Casa = ?1 AND PF < PS) OR (Ospiti = ?1 AND PF > PS) THEN 1 ELSE 0 END) "
                                      "FROM %1 WHERE Data >= ?2 AND (Casa = ?1 OR Ospiti = ?1)")
-                          .arg(Tab(QStringLiteral("Calendario_"))),
+                          .arg(TabCalendario()),
                       {id, inizio.iso()});
     c.next();
     return vintePerse(c.valore(0).toLong(), c.valore(1).toLong());
@@ -97,10 +96,10 @@ QString migliore(int id, GruppoSerie gruppo) {
         gruppo == GruppoSerie::Estero
             ? QStringLiteral("SELECT G.Cognome, G.Nome, 1.0 * S.VAL / S.PG AS PI FROM %1 G JOIN %2 S ON S.Id = G.Id "
                              "WHERE G.Squadra = ?1 AND S.PG > 0 AND G.Squadra IN (SELECT Id FROM %3) ORDER BY PI DESC, G.Id LIMIT 1")
-                  .arg(Tab(QStringLiteral("Giocatori_")), Tab(QStringLiteral("Giocatori_Coppe_")), Tab(QStringLiteral("Coppe_")))
+                  .arg(TabGiocatori(), TabGiocatoriCoppe(), TabCoppe())
             : QStringLiteral(
                   "SELECT Cognome, Nome, 1.0 * VAL / PG AS PI FROM %1 WHERE Squadra = ?1 AND PG <> 0 ORDER BY PI DESC, Id LIMIT 1")
-                  .arg(Tab(QStringLiteral("Giocatori_")));
+                  .arg(TabGiocatori());
     Cursore c = DbSav().query(sql, {id});
     if (!c.next()) return {};
     return (c.valore(0).toString() + u' ' + c.valore(1).toString()).trimmed() + QStringLiteral(" (") + UnDecimale(c.valore(2).toDouble()) +
@@ -116,7 +115,7 @@ RiepilogoSquadra CaricaRiepilogoSquadra(int id) {
 
     Cursore q =
         db.query(QStringLiteral("SELECT Squadra, Citta, Coach, Stato, Maglia, Logo, Serie, Posizione, Vinte, VinteF FROM %1 WHERE Id = ?")
-                     .arg(Tab(QStringLiteral("Squadre_"))),
+                     .arg(TabSquadre()),
                  {id});
     QString codice;
     if (q.next()) {
@@ -143,8 +142,7 @@ RiepilogoSquadra CaricaRiepilogoSquadra(int id) {
     r.Record = recordStagione(id);
     r.Mvp = migliore(id, r.Gruppo);
 
-    Cursore t =
-        db.query(QStringLiteral("SELECT Serie, COUNT(*) FROM %1 WHERE Id = ? GROUP BY Serie").arg(Tab(QStringLiteral("Albo_"))), {id});
+    Cursore t = db.query(QStringLiteral("SELECT Serie, COUNT(*) FROM %1 WHERE Id = ? GROUP BY Serie").arg(TabAlbo()), {id});
     while (t.next())
         for (size_t k = 0; k < TrofeiSquadra().size(); ++k)
             if (t.valore(0).toString() == QLatin1String(TrofeiSquadra()[k].Codice)) r.Trofei[k] += t.valore(1).toInt();
@@ -154,15 +152,15 @@ RiepilogoSquadra CaricaRiepilogoSquadra(int id) {
             "SELECT SUM(CASE WHEN Casa = ?1 AND PF > PS THEN 1 ELSE 0 END), SUM(CASE WHEN Casa = ?1 AND PF < PS THEN 1 ELSE 0 END), "
             "SUM(CASE WHEN Ospiti = ?1 AND PF < PS THEN 1 ELSE 0 END), SUM(CASE WHEN Ospiti = ?1 AND PF > PS THEN 1 ELSE 0 END) "
             "FROM %1 WHERE (Casa = ?1 AND Ospiti = ?2) OR (Casa = ?2 AND Ospiti = ?1)")
-            .arg(Tab(QStringLiteral("Calendario_"))),
+            .arg(TabCalendario()),
         {id, ctx().IdSquadraUtente});
     p.next();
     r.PrecCasa = vintePerse(p.valore(0).toLong(), p.valore(1).toLong());
     r.PrecFuori = vintePerse(p.valore(2).toLong(), p.valore(3).toLong());
 
-    Cursore f = db.query(QStringLiteral("SELECT SUM(Forza), COUNT(Forza) FROM %1 WHERE Squadra = ? AND %2")
-                             .arg(Tab(QStringLiteral("Giocatori_")), QLatin1String(kDisponibili)),
-                         {id});
+    Cursore f = db.query(
+        QStringLiteral("SELECT SUM(Forza), COUNT(Forza) FROM %1 WHERE Squadra = ? AND %2").arg(TabGiocatori(), QLatin1String(kDisponibili)),
+        {id});
     if (f.next() && f.valore(1).toInt() > 0) {
         const double somma = f.valore(0).toDouble();
         const int quanti = f.valore(1).toInt();
@@ -184,7 +182,7 @@ RosaSquadra CaricaRosaSquadra(int id) {
     db.exec(QStringLiteral("CREATE TEMP TABLE TmpDatiTeam AS SELECT g.Id AS Id, g.Cognome AS Cognome, g.Eta AS Eta, g.Ruolo AS Ruolo, "
                            "g.Stato AS Stato, g.Nascita AS Nascita, g.Forza AS Forza, g.DATAINF AS DATAINF, g.spec AS spec, "
                            "g.Posiz AS Posiz, %1 FROM %2 g LEFT JOIN %3 c ON c.Id = g.Id WHERE g.Squadra = ?")
-                .arg(campi.join(QStringLiteral(", ")), Tab(QStringLiteral("Giocatori_")), Tab(QStringLiteral("Giocatori_Coppe_"))),
+                .arg(campi.join(QStringLiteral(", ")), TabGiocatori(), TabGiocatoriCoppe()),
             {id});
 
     double pg = 0, pt = 0, val = 0, ri = 0, as = 0, pr = 0, mi = 0, s2 = 0, t2 = 0, s3 = 0, t3 = 0, tls = 0, tlt = 0;
@@ -247,7 +245,7 @@ RosaSquadra CaricaRosaSquadra(int id) {
 
     Cursore p = db.query(
         QStringLiteral("SELECT Data, Casa, Ospiti, Serie FROM %1 WHERE (Casa = ?1 OR Ospiti = ?1) AND PF = 0 ORDER BY Data, rowid LIMIT 1")
-            .arg(Tab(QStringLiteral("Calendario_"))),
+            .arg(TabCalendario()),
         {id});
     if (p.next()) {
         const auto d = Data::daIso(p[QStringLiteral("Data")].toString());
@@ -263,7 +261,7 @@ TrasferimentiSquadra CaricaTrasferimentiSquadra(int id) {
     const auto lista = [&](const char* colonna, const char* altra, std::vector<RigaTrasferimento>& righe) {
         Cursore c = DbSav().query(
             QStringLiteral("SELECT Data, Gioc, %1 AS Altra, Cifra FROM %2 WHERE %3 = ? ORDER BY Data DESC, rowid DESC LIMIT 9")
-                .arg(QLatin1String(altra), Tab(QStringLiteral("Trasferimenti_")), QLatin1String(colonna)),
+                .arg(QLatin1String(altra), TabTrasferimenti(), QLatin1String(colonna)),
             {id});
         while (c.next()) {
             RigaTrasferimento x;

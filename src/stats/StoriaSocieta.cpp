@@ -78,14 +78,14 @@ void colonnaNazionale(StagioneAllenatore& s, int anno) {
     const Valore nazionale =
         db.scalar(QStringLiteral("SELECT Vista FROM %1 WHERE Serie LIKE 'N%' AND substr(Data, 1, 4) = ? AND Vista <> 0 "
                                  "ORDER BY Data, rowid LIMIT 1")
-                      .arg(Tab(QStringLiteral("Calendario_"))),
+                      .arg(TabCalendario()),
                   {QString::number(anno - 1)});
     if (!nazionale.vuoto()) {
         const QString stato = LeggiStatoSquadra(nazionale).toString();
         if (!stato.isEmpty()) s.Bandiera = QStringLiteral("Graphics\\Flags\\") + stato + QStringLiteral(".ICO");
-        Cursore c = db.query(QStringLiteral("SELECT Comp, piaz FROM %1 WHERE Id = ? AND Anno = ? ORDER BY rowid LIMIT 1")
-                                 .arg(Tab(QStringLiteral("Squadre_Storico_"))),
-                             {nazionale, anno});
+        Cursore c =
+            db.query(QStringLiteral("SELECT Comp, piaz FROM %1 WHERE Id = ? AND Anno = ? ORDER BY rowid LIMIT 1").arg(TabSquadreStorico()),
+                     {nazionale, anno});
         if (c.next()) {
             const QString piaz = c.valore(1).toString();
             s.Nazion = testoNazionale(c.valore(0).toString(), piaz);
@@ -93,9 +93,9 @@ void colonnaNazionale(StagioneAllenatore& s, int anno) {
         }
         return;
     }
-    const Valore formula = db.scalar(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'NAZIO' AND Valore = ? ORDER BY rowid LIMIT 1")
-                                         .arg(Tab(QStringLiteral("Tab_"))),
-                                     {QString::number(anno - 1)});
+    const Valore formula = db.scalar(
+        QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'NAZIO' AND Valore = ? ORDER BY rowid LIMIT 1").arg(TabImpostazioni()),
+        {QString::number(anno - 1)});
     s.Nazion = testoNazio(formula.toString());
 }
 
@@ -128,7 +128,7 @@ QString risultato(const Cursore& c, const char* avversario) {
 CarrieraAllenatore CaricaCarrieraAllenatore() {
     CarrieraAllenatore r;
     Database& db = DbSav();
-    const QString albo = Tab(QStringLiteral("Albo_"));
+    const QString albo = TabAlbo();
     int somma = 0, stagioni = 0;
     {
         Cursore c = db.query(QStringLiteral("SELECT Serie, Anno, Id, Player FROM %1 WHERE substr(Serie, 1, 3) IN ('X_A', 'X_B') "
@@ -151,7 +151,7 @@ CarrieraAllenatore CaricaCarrieraAllenatore() {
             s.Coppe = QStringLiteral("Non disputate");
             Cursore e = db.query(
                 QStringLiteral("SELECT Comp, piaz FROM %1 WHERE Anno = ? AND Id = ? AND Comp IN ('UL', 'EU') ORDER BY rowid LIMIT 1")
-                    .arg(Tab(QStringLiteral("Squadre_Storico_"))),
+                    .arg(TabSquadreStorico()),
                 {anno, club});
             if (e.next()) s.Coppe = TestoCoppaEuropea(e.valore(0).toString(), e.valore(1).toString());
             Cursore p = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'X_PO' AND Anno = ? ORDER BY rowid").arg(albo), {s.Anno});
@@ -172,10 +172,11 @@ CarrieraAllenatore CaricaCarrieraAllenatore() {
 
     const int id = ctx().IdSquadraUtente;
     const auto conta = [&](const char* condizione) {
-        return static_cast<int>(db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 AND Serie <> 'FRIE'")
-                                              .arg(Tab(QStringLiteral("Calendario_")), QLatin1String(condizione)),
-                                          {id})
-                                    .toLong());
+        return static_cast<int>(
+            db.scalar(
+                  QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 AND Serie <> 'FRIE'").arg(TabCalendario(), QLatin1String(condizione)),
+                  {id})
+                .toLong());
     };
     r.VinteCasa = conta("Casa = ? AND PF > PS");
     r.PerseCasa = conta("Casa = ? AND PF < PS");
@@ -191,13 +192,13 @@ RecordSocieta CaricaRecordSocieta() {
     RecordSocieta r;
     Database& db = DbSav();
     const int id = ctx().IdSquadraUtente;
-    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+    const QString giocatori = TabGiocatori();
     // Everyone who played for the club: this season's league and cup figures
     // of its players, and every season archived with it.
     const QString figure = QStringLiteral("SELECT Id, PT, PG FROM %1 WHERE Squadra = ?1 "
                                           "UNION ALL SELECT Id, PT, PG FROM %2 WHERE Team = ?1 "
                                           "UNION ALL SELECT c.Id, c.PT, c.PG FROM %3 c JOIN %1 g ON g.Id = c.Id WHERE g.Squadra = ?1")
-                               .arg(giocatori, Tab(QStringLiteral("Giocatori_Storico_")), Tab(QStringLiteral("Giocatori_Coppe_")));
+                               .arg(giocatori, TabGiocatoriStorico(), TabGiocatoriCoppe());
     const auto primo = [&](const char* colonna, bool attuali, const QString& unita, bool migliaia) {
         Cursore c =
             db.query(QStringLiteral("SELECT f.Id, SUM(f.%1), g.Cognome FROM (%2) f LEFT JOIN %3 g ON g.Id = f.Id %4 "
@@ -216,7 +217,7 @@ RecordSocieta CaricaRecordSocieta() {
     r.PresenzeAtt = primo("PG", true, QStringLiteral(" presenze"), false);
 
     const auto tab = [&](const char* chiave) {
-        return db.scalar(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = ? ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Tab_"))),
+        return db.scalar(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = ? ORDER BY rowid LIMIT 1").arg(TabImpostazioni()),
                          {QLatin1String(chiave)});
     };
     if (const Valore v = tab("HI_SP"); !v.vuoto()) r.HighSpett = FormatoNumero(v.toDouble());
@@ -226,7 +227,7 @@ RecordSocieta CaricaRecordSocieta() {
     const auto gara = [&](const char* lato, const char* ordine, const char* avversario) {
         Cursore c = db.query(QStringLiteral("SELECT * FROM %1 WHERE Serie <> 'FRIE' AND %2 = ? AND (PF <> 0 OR PS <> 0) "
                                             "ORDER BY %3, Data, rowid LIMIT 1")
-                                 .arg(Tab(QStringLiteral("Calendario_")), QLatin1String(lato), QLatin1String(ordine)),
+                                 .arg(TabCalendario(), QLatin1String(lato), QLatin1String(ordine)),
                              {id});
         return c.next() ? risultato(c, avversario) : QString();
     };
@@ -253,7 +254,7 @@ StrisceRisultati CaricaSerieRisultati() {
     // same. A stored text that is not a number reads as 0 against it.
     const auto record = [&s](const char* chiave, QChar tipo) {
         const Valore v =
-            DbSav().scalar(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = ? ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Tab_"))),
+            DbSav().scalar(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = ? ORDER BY rowid LIMIT 1").arg(TabImpostazioni()),
                            {QLatin1String(chiave)});
         if (s.Tipo == tipo && s.Conta > v.toDouble()) return QString::number(s.Conta);
         return v.vuoto() ? QStringLiteral("0") : v.toString();
@@ -288,7 +289,7 @@ QString TestoDirigenza(int posizione, int rangoForza) {
 QString MessaggioDirigenza() {
     Database& db = DbSav();
     const int id = ctx().IdSquadraUtente;
-    const QString squadre = Tab(QStringLiteral("Squadre_"));
+    const QString squadre = TabSquadre();
     Cursore c = db.query(QStringLiteral("SELECT Posizione, Serie FROM %1 WHERE Id = ?").arg(squadre), {id});
     if (!c.next()) return {};
     const int posizione = static_cast<int>(c.valore(0).toLong());
@@ -297,7 +298,7 @@ QString MessaggioDirigenza() {
     // players (slots under 13), strongest first; equal means by club id.
     Cursore f = db.query(QStringLiteral("SELECT s.Id FROM %1 s JOIN %2 g ON g.Squadra = s.Id WHERE s.Serie = ? AND g.Posiz < 13 "
                                         "GROUP BY s.Id ORDER BY AVG(g.Forza) DESC, s.Id")
-                             .arg(squadre, Tab(QStringLiteral("Giocatori_"))),
+                             .arg(squadre, TabGiocatori()),
                          {c.valore(1)});
     int rango = 0;
     for (int k = 1; f.next(); ++k)

@@ -22,7 +22,7 @@ QString trofeo(int k) { return QLatin1String(TrofeiSquadra()[static_cast<size_t>
 // The first archive record of the club's season among `condizione`.
 bool primoArchivio(int id, int anno, const QString& condizione, QString& comp, QString& piaz) {
     Cursore c = DbSav().query(QStringLiteral("SELECT Comp, piaz FROM %1 WHERE Anno = ? AND Id = ? AND %2 ORDER BY rowid LIMIT 1")
-                                  .arg(Tab(QStringLiteral("Squadre_Storico_")), condizione),
+                                  .arg(TabSquadreStorico(), condizione),
                               {anno, id});
     if (!c.next()) return false;
     comp = c.valore(0).toString();
@@ -143,7 +143,7 @@ StoriaSquadra CaricaStoriaSquadra(int id) {
     // Every season closed since the career began; the one being played ends
     // in the year of the calendar's last date.
     const int ultimo = AnnoUltimaData();
-    const QString albo = Tab(QStringLiteral("Albo_"));
+    const QString albo = TabAlbo();
     for (int anno = ctx().AnnoBase + 1; anno < ultimo; ++anno) {
         RigaStoria r;
         r.Anno = anno;

@@ -11,7 +11,7 @@ namespace corvana {
 
 void PreparaStoricoGiocatore(int idGiocatore, bool senzaStagioneCorrente) {
     Database& db = DbSav();
-    const QString storico = Tab(QStringLiteral("Giocatori_Storico_"));
+    const QString storico = TabGiocatoriStorico();
     db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.TmpStoricoGiocatore"));
     db.exec(QStringLiteral("CREATE TEMP TABLE TmpStoricoGiocatore AS SELECT * FROM %1 WHERE Id = ? ORDER BY Progr, rowid").arg(storico),
             {idGiocatore});
@@ -27,13 +27,12 @@ void PreparaStoricoGiocatore(int idGiocatore, bool senzaStagioneCorrente) {
     const QString elenco = QStringLiteral("Id, %1, Anno, Serie, Team, Progr").arg(colonne.join(QStringLiteral(", ")));
     db.exec(QStringLiteral("INSERT INTO temp.TmpStoricoGiocatore (%1) SELECT g.Id, %2, ?, IFNULL(q.Serie, ''), g.Squadra, ? "
                            "FROM %3 g LEFT JOIN %4 q ON q.Id = g.Squadra WHERE g.Id = ?")
-                .arg(elenco, daGiocatore.join(QStringLiteral(", ")), Tab(QStringLiteral("Giocatori_")), Tab(QStringLiteral("Squadre_"))),
+                .arg(elenco, daGiocatore.join(QStringLiteral(", ")), TabGiocatori(), TabSquadre()),
             {anno, kProgrStagioneCorrente, idGiocatore});
-    db.exec(
-        QStringLiteral("INSERT INTO temp.TmpStoricoGiocatore (%1) SELECT c.Id, %2, ?, 'COP', g.Squadra, ? "
-                       "FROM %3 c JOIN %4 g ON g.Id = c.Id WHERE c.Id = ?")
-            .arg(elenco, daCoppa.join(QStringLiteral(", ")), Tab(QStringLiteral("Giocatori_Coppe_")), Tab(QStringLiteral("Giocatori_"))),
-        {anno, kProgrStagioneCorrente, idGiocatore});
+    db.exec(QStringLiteral("INSERT INTO temp.TmpStoricoGiocatore (%1) SELECT c.Id, %2, ?, 'COP', g.Squadra, ? "
+                           "FROM %3 c JOIN %4 g ON g.Id = c.Id WHERE c.Id = ?")
+                .arg(elenco, daCoppa.join(QStringLiteral(", ")), TabGiocatoriCoppe(), TabGiocatori()),
+            {anno, kProgrStagioneCorrente, idGiocatore});
     if (senzaStagioneCorrente) db.exec(QStringLiteral("DELETE FROM temp.TmpStoricoGiocatore WHERE Progr = ?"), {kProgrStagioneCorrente});
 }
 

@@ -153,7 +153,7 @@ TEST_F(FontiCopiate, UnFileMancanteENominatoNellErrore) {
 QString CittaNellaStagione(const QString& stagione) {
     auto db = Database::apri(stagione + QStringLiteral("/DATA/CORVANA.sav"), PasswordGioco());
     const int slot = db->scalar(QStringLiteral("SELECT MIN(ID) FROM UTENTI")).toInt();
-    return db->scalar(QStringLiteral("SELECT Citta FROM %1 WHERE Id = 3").arg(NomeTabella(QStringLiteral("Squadre_"), slot))).toString();
+    return db->scalar(QStringLiteral("SELECT Citta FROM %1 WHERE Id = 3").arg(TabSquadre(slot))).toString();
 }
 
 // The played seasons the tests copy, and what the tests work out from them,

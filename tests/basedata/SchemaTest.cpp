@@ -140,7 +140,7 @@ TEST(Schema, TheSeasonsBehindDoNotAddToTheCalendarsWork) {
     CreaTabelleCarriera(*db, 12);  // the same season, ten played ones behind it
     const auto partita = [&](int slot, const QString& data, const QString& serie, int casa, int ospiti, int pf) {
         db->exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, PF, PS, Vista) VALUES (?, 1, ?, ?, ?, ?, ?, 0)")
-                     .arg(NomeTabella(QStringLiteral("Calendario_"), slot)),
+                     .arg(TabCalendario(slot)),
                  {data, serie, casa, ospiti, pf, pf == 0 ? 0 : 70});
     };
     db->exec("BEGIN");
@@ -160,7 +160,7 @@ TEST(Schema, TheSeasonsBehindDoNotAddToTheCalendarsWork) {
     }
     db->exec("COMMIT");
     const auto passi = [&](const QString& modello, int slot) {
-        const QString cal = NomeTabella(QStringLiteral("Calendario_"), slot);
+        const QString cal = TabCalendario(slot);
         const QByteArray sql = QString(modello)
                                    .replace(QLatin1String("%1"), cal)
                                    .replace(QLatin1String("%2"), NomeIndice("NonGiocate", cal))
@@ -219,7 +219,7 @@ TEST(Schema, TheSeasonsBehindDoNotAddToTheArchivesWork) {
     const auto riga = [&](int slot, int id, int anno, int progr) {
         db->exec(QStringLiteral("INSERT INTO %1 (Id, PG, PT, A, RI, PR, S3, T3, ST, Anno, Serie, Team, Progr) "
                                 "VALUES (?, ?, ?, 3, 4, 5, 6, 7, 8, ?, 'A', 901, ?)")
-                     .arg(NomeTabella(QStringLiteral("Giocatori_Storico_"), slot)),
+                     .arg(TabGiocatoriStorico(slot)),
                  {id, 10 + id % 20, id % 300, anno, progr});
     };
     db->exec("BEGIN");
@@ -233,8 +233,7 @@ TEST(Schema, TheSeasonsBehindDoNotAddToTheArchivesWork) {
     db->exec("COMMIT");
     const QString somme = QStringLiteral("SELECT Id, SUM(PT), SUM(A), SUM(RI), SUM(PR), SUM(S3), SUM(T3), SUM(PG), SUM(ST) FROM %1 "
                                          "WHERE Anno = 2017 GROUP BY Id ORDER BY Id");
-    const QString storico7 = NomeTabella(QStringLiteral("Giocatori_Storico_"), 7),
-                  storico12 = NomeTabella(QStringLiteral("Giocatori_Storico_"), 12);
+    const QString storico7 = TabGiocatoriStorico(7), storico12 = TabGiocatoriStorico(12);
     const int primo = PassiSqlite(*db, somme, storico7);
     const int undicesimo = PassiSqlite(*db, somme, storico12);
     EXPECT_LE(undicesimo, primo + primo / 10 + 20) << primo << " steps in the first season, " << undicesimo << " in the eleventh";
@@ -255,7 +254,7 @@ TEST(Schema, TheRetiredPlayersBehindDoNotAddToTheFreePlayersWork) {
     const auto giocatore = [&](int slot, int id, int squadra, int forza, const Valore& ritiro) {
         db->exec(
             QStringLiteral("INSERT INTO %1 (Id, Squadra, Posiz, Forza, Ritiro, Stato, Ruolo, Eta) VALUES (?, ?, ?, ?, ?, 'ITA', 'PM', 25)")
-                .arg(NomeTabella(QStringLiteral("Giocatori_"), slot)),
+                .arg(TabGiocatori(slot)),
             {id, squadra, id % 14, forza, ritiro});
     };
     db->exec("BEGIN");
@@ -266,9 +265,7 @@ TEST(Schema, TheRetiredPlayersBehindDoNotAddToTheFreePlayersWork) {
     }
     for (int k = 0; k < 3000; ++k) giocatore(12, 10001 + k, 999, 400 + (k * 53) % 500, 1);
     // Two of club 905's players out on loan.
-    for (int slot : {7, 12})
-        db->exec(
-            QStringLiteral("UPDATE %1 SET SqPrestito = 905 WHERE Id IN (30, 31)").arg(NomeTabella(QStringLiteral("Giocatori_"), slot)));
+    for (int slot : {7, 12}) db->exec(QStringLiteral("UPDATE %1 SET SqPrestito = 905 WHERE Id IN (30, 31)").arg(TabGiocatori(slot)));
     db->exec("COMMIT");
     const char* istruzioni[] = {
         // The free players a short club may sign, strongest first.
@@ -278,9 +275,8 @@ TEST(Schema, TheRetiredPlayersBehindDoNotAddToTheFreePlayersWork) {
         "SELECT Id FROM %1 WHERE Squadra = 905 UNION ALL SELECT Id FROM %1 WHERE SqPrestito = 905 AND SqPrestito > 0",
     };
     for (const char* sql : istruzioni) {
-        const int primo = PassiSqlite(*db, QLatin1String(sql), NomeTabella(QStringLiteral("Giocatori_"), 7), QStringLiteral("Svincolati"));
-        const int undicesimo =
-            PassiSqlite(*db, QLatin1String(sql), NomeTabella(QStringLiteral("Giocatori_"), 12), QStringLiteral("Svincolati"));
+        const int primo = PassiSqlite(*db, QLatin1String(sql), TabGiocatori(7), QStringLiteral("Svincolati"));
+        const int undicesimo = PassiSqlite(*db, QLatin1String(sql), TabGiocatori(12), QStringLiteral("Svincolati"));
         EXPECT_LE(undicesimo, primo + primo / 10 + 20)
             << sql << ": " << primo << " steps in the first season, " << undicesimo << " in the eleventh";
     }
@@ -290,24 +286,22 @@ TEST(Schema, TheRetiredPlayersBehindDoNotAddToTheFreePlayersWork) {
     db->exec("BEGIN");
     for (int slot : {7, 12}) {
         for (int k = 0; k < 150; ++k)
-            db->exec(QStringLiteral("INSERT INTO %1 (Id, Serie) VALUES (?, ?)").arg(NomeTabella(QStringLiteral("Squadre_"), slot)),
+            db->exec(QStringLiteral("INSERT INTO %1 (Id, Serie) VALUES (?, ?)").arg(TabSquadre(slot)),
                      {901 + k, k < 18 ? QStringLiteral("A") : QStringLiteral("C1A")});
-        db->exec(QStringLiteral("UPDATE %1 SET PG = Id % 30, VAL = (Id * 7) % 500").arg(NomeTabella(QStringLiteral("Giocatori_"), slot)));
+        db->exec(QStringLiteral("UPDATE %1 SET PG = Id % 30, VAL = (Id * 7) % 500").arg(TabGiocatori(slot)));
     }
     db->exec("COMMIT");
     const QString premio = QStringLiteral(
         "SELECT g.Id, g.Squadra FROM %S q CROSS JOIN %1 g ON g.Squadra = q.Id CROSS JOIN %1 c INDEXED BY %2 ON c.Id = g.Id WHERE q.Serie LIKE 'a' "
         "AND c.PG > 3 AND g.Ruolo IN ('PM', 'G') ORDER BY 1.0 * c.VAL / c.PG DESC, g.Id LIMIT 1");
-    const auto conSquadre = [](QString sql, int slot) {
-        return sql.replace(QLatin1String("%S"), NomeTabella(QStringLiteral("Squadre_"), slot));
-    };
+    const auto conSquadre = [](QString sql, int slot) { return sql.replace(QLatin1String("%S"), TabSquadre(slot)); };
     const QString soloId = QStringLiteral("SoloId");
-    const int premioPrimo = PassiSqlite(*db, conSquadre(premio, 7), NomeTabella(QStringLiteral("Giocatori_"), 7), soloId);
-    const int premioUndicesimo = PassiSqlite(*db, conSquadre(premio, 12), NomeTabella(QStringLiteral("Giocatori_"), 12), soloId);
+    const int premioPrimo = PassiSqlite(*db, conSquadre(premio, 7), TabGiocatori(7), soloId);
+    const int premioUndicesimo = PassiSqlite(*db, conSquadre(premio, 12), TabGiocatori(12), soloId);
     EXPECT_LE(premioUndicesimo, premioPrimo + premioPrimo / 10 + 20)
         << "awards: " << premioPrimo << " steps in the first season, " << premioUndicesimo << " in the eleventh";
     {
-        const QString g12 = NomeTabella(QStringLiteral("Giocatori_"), 12), s12 = NomeTabella(QStringLiteral("Squadre_"), 12);
+        const QString g12 = TabGiocatori(12), s12 = TabSquadre(12);
         const QString ogniGiocatore = QStringLiteral(
             "SELECT g.Id || ' ' || g.Squadra FROM %1 g JOIN %1 c ON c.Id = g.Id JOIN %2 q ON q.Id = g.Squadra WHERE q.Serie LIKE 'a' "
             "AND c.PG > 3 AND g.Ruolo IN ('PM', 'G') ORDER BY 1.0 * c.VAL / c.PG DESC, g.Id LIMIT 1");
@@ -320,7 +314,7 @@ TEST(Schema, TheRetiredPlayersBehindDoNotAddToTheFreePlayersWork) {
     }
 
     // The same rows as without the index, in the same order.
-    const QString g = NomeTabella(QStringLiteral("Giocatori_"), 12);
+    const QString g = TabGiocatori(12);
     const auto ordine = [&](const QString& indice) {
         return db
             ->scalar(
@@ -343,7 +337,7 @@ TEST(Schema, TheLatestNewsNumberIsTheGreatestReadAsANumber) {
     QTemporaryDir dir;
     auto db = Database::apri(dir.filePath("s.sav"), PasswordGioco(), true);
     CreaTabelleCarriera(*db, 7);
-    const QString news = NomeTabella(QStringLiteral("News_"), 7);
+    const QString news = TabNews(7);
     struct Caso {
         const char* nome;
         std::vector<Valore> prog;
@@ -377,7 +371,7 @@ TEST(Schema, TheSeasonsBehindDoNotAddToTheNewsAndTransfersWork) {
     CreaTabelleCarriera(*db, 12);  // the same season, ten played ones behind it
     db->exec("BEGIN");
     for (int slot : {7, 12}) {
-        const QString s = NomeTabella(QStringLiteral("Squadre_"), slot);
+        const QString s = TabSquadre(slot);
         for (int k = 0; k < 60; ++k)
             db->exec(QStringLiteral("INSERT INTO %1 (Id, Serie) VALUES (?, ?)").arg(s),
                      {k + 1, k < 18 ? QStringLiteral("A") : QStringLiteral("A2")});
@@ -385,7 +379,7 @@ TEST(Schema, TheSeasonsBehindDoNotAddToTheNewsAndTransfersWork) {
     const auto anni = [](int slot) { return slot == 7 ? std::pair{2016, 2017} : std::pair{2007, 2017}; };
     int prog = 0;
     for (int slot : {7, 12}) {
-        const QString news = NomeTabella(QStringLiteral("News_"), slot), t = NomeTabella(QStringLiteral("Trasferimenti_"), slot);
+        const QString news = TabNews(slot), t = TabTrasferimenti(slot);
         for (int anno = anni(slot).first; anno < anni(slot).second; ++anno)
             for (int k = 0; k < 2000; ++k) {
                 db->exec(QStringLiteral("INSERT INTO %1 (prog, Data, Tipo, Oggetto) VALUES (?, ?, 14, 'x')").arg(news),
@@ -396,15 +390,15 @@ TEST(Schema, TheSeasonsBehindDoNotAddToTheNewsAndTransfersWork) {
     }
     db->exec("COMMIT");
     const auto cifre = [&](int slot) {
-        const QString t = NomeTabella(QStringLiteral("Trasferimenti_"), slot);
+        const QString t = TabTrasferimenti(slot);
         // A day's moves by the side of the clubs of some leagues, above a fee, as the month's headlines read them.
         const auto mosse = [&](const char* lato, const char* serie) {
             return QStringLiteral("SELECT T.Gioc, T.Da, T.A, T.Cifra FROM %1 T, %2 S WHERE T.%3 = S.Id AND T.Data = '2016-08-31' "
                                   "AND S.Serie IN (%4) AND T.Cifra > 500 ORDER BY T.rowid")
-                .arg(QStringLiteral("%1"), NomeTabella(QStringLiteral("Squadre_"), slot), QLatin1String(lato), QLatin1String(serie));
+                .arg(QStringLiteral("%1"), TabSquadre(slot), QLatin1String(lato), QLatin1String(serie));
         };
         return std::vector<long long>{
-            PassiDi(*db, [&] { UltimoProgNews(*db, NomeTabella(QStringLiteral("News_"), slot)); }),
+            PassiDi(*db, [&] { UltimoProgNews(*db, TabNews(slot)); }),
             PassiSqlite(*db, mosse("Da", "'A'"), t),
             PassiSqlite(*db, mosse("A", "'A', 'A2'"), t),
             PassiSqlite(*db, QStringLiteral("SELECT count(*) FROM %1 WHERE Data = '2016-08-01'"), t),
@@ -423,8 +417,7 @@ TEST(Schema, TheOtherKeysRowsDoNotAddToASettingsLookup) {
     CreaTabelleCarriera(*db, 7);   // the settings as a career starts
     CreaTabelleCarriera(*db, 12);  // the same rows, after three thousand of other keys
     const auto riga = [&](int slot, const QString& chiave, const QString& valore, const QString& formula) {
-        db->exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula, Descr) VALUES (?, ?, ?, ?)")
-                     .arg(NomeTabella(QStringLiteral("Tab_"), slot)),
+        db->exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula, Descr) VALUES (?, ?, ?, ?)").arg(TabImpostazioni(slot)),
                  {chiave, valore, formula, formula + QStringLiteral("!")});
     };
     const auto proprie = [&](int slot) {
@@ -445,19 +438,18 @@ TEST(Schema, TheOtherKeysRowsDoNotAddToASettingsLookup) {
         "SELECT Valore, COUNT(*) FROM %1 WHERE Chiave = 'Stati' GROUP BY Valore ORDER BY Valore",
     };
     for (const char* sql : istruzioni) {
-        const int primo = PassiSqlite(*db, QLatin1String(sql), NomeTabella(QStringLiteral("Tab_"), 7));
-        const int dopo = PassiSqlite(*db, QLatin1String(sql), NomeTabella(QStringLiteral("Tab_"), 12));
+        const int primo = PassiSqlite(*db, QLatin1String(sql), TabImpostazioni(7));
+        const int dopo = PassiSqlite(*db, QLatin1String(sql), TabImpostazioni(12));
         EXPECT_LE(dopo, primo + primo / 10 + 20)
             << sql << ": " << primo << " steps with the career's own rows, " << dopo << " among the others";
     }
     // A walk of every row keeps the order they were written in.
     const auto chiavi = [&](const QString& indice) {
-        return db->scalar(QStringLiteral("SELECT group_concat(Chiave) FROM %1 %2").arg(NomeTabella(QStringLiteral("Tab_"), 12), indice))
-            .toString();
+        return db->scalar(QStringLiteral("SELECT group_concat(Chiave) FROM %1 %2").arg(TabImpostazioni(12), indice)).toString();
     };
     EXPECT_EQ(chiavi(QString()), chiavi(QStringLiteral("NOT INDEXED")));
     // A key's rows in the order they were written, the first of a country the same, as a walk of the whole table gives them.
-    const QString t = NomeTabella(QStringLiteral("Tab_"), 12);
+    const QString t = TabImpostazioni(12);
     for (const char* dove : {"Chiave = 'STATI'", "Chiave = 'stati' AND Valore = 'P3'"}) {
         const auto ordine = [&](const QString& indice) {
             return db->scalar(QStringLiteral("SELECT group_concat(Formula) FROM (SELECT Formula FROM %1 %2 WHERE %3)").arg(t, indice, dove))

@@ -52,8 +52,8 @@ protected:
     // The league calendars of career n: a double round robin of each league's
     // own clubs, every club once a round, all on unplayed rows.
     void verificaCalendari(int n) {
-        const QString cal = NomeTabella(QStringLiteral("Calendario_"), n);
-        const QString sq = NomeTabella(QStringLiteral("Squadre_"), n);
+        const QString cal = TabCalendario(n);
+        const QString sq = TabSquadre(n);
         const std::pair<const char*, int> leghe[] = {{"A", 18},   {"A2", 16},  {"B1A", 14}, {"B1B", 14}, {"B2A", 14}, {"B2B", 14},
                                                      {"B2C", 14}, {"B2D", 14}, {"C1A", 16}, {"C1B", 16}, {"C1C", 16}, {"C1D", 16},
                                                      {"C1E", 16}, {"C1F", 16}, {"C1G", 16}, {"C1H", 16}};
@@ -83,8 +83,8 @@ protected:
     // Every club's depth chart: distinct places, and six of the club's
     // nationality among the first twelve whenever it has six fit ones.
     void verificaFormazioni(int n) {
-        const QString g = NomeTabella(QStringLiteral("Giocatori_"), n);
-        const QString sq = NomeTabella(QStringLiteral("Squadre_"), n);
+        const QString g = TabGiocatori(n);
+        const QString sq = TabSquadre(n);
         std::vector<std::pair<int, QString>> club;
         {
             Cursore c = db().query(QStringLiteral("SELECT Id, Stato FROM %1 WHERE Id NOT IN (995, 999)").arg(sq));
@@ -124,19 +124,19 @@ TEST_F(Carriera, CareerModeWithAC1ClubBuildsTheWholeFirstSeason) {
     EXPECT_TRUE(ctx().CarrieraAttiva);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT GIOCATORE FROM UTENTI WHERE ID = ?"), {n}).toString(), QStringLiteral("Gianni D'Angelo"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT TIPO FROM UTENTI WHERE ID = ?"), {n}).toString(), "C");
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Coach FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {u}).toString(),
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Coach FROM %1 WHERE Id = ?").arg(TabSquadre()), {u}).toString(),
               QStringLiteral("Gianni D'Angelo"));
 
     for (const DefTabella& t : TabelleCarriera()) EXPECT_TRUE(db().esisteTabella(NomeTabella(t.nome, n))) << t.nome.toStdString();
-    for (const auto& [stem, indice] :
-         {std::pair{"Giocatori_", "PrimaryKey"}, {"Giocatori_", "SoloId"}, {"Squadre_", "SoloId"}, {"Giocatori_Coppe_", "PrimaryKey"}})
+    for (const auto& [tabella, indice] :
+         {std::pair{TabGiocatori, "PrimaryKey"}, {TabGiocatori, "SoloId"}, {TabSquadre, "SoloId"}, {TabGiocatoriCoppe, "PrimaryKey"}})
         EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
-                        {NomeIndice(QLatin1String(indice), NomeTabella(QLatin1String(stem), n))}),
+                        {NomeIndice(QLatin1String(indice), tabella(n))}),
                   1)
-            << stem << indice;
+            << tabella(n).toStdString() << indice;
 
     verificaCalendari(n);
-    const QString cal = Tab("Calendario_");
+    const QString cal = TabCalendario();
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CBEL' AND Gio = 1 AND Data = '2007-09-18'").arg(cal)), 32);
     EXPECT_EQ(
         conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'SUP' AND Data = '2007-10-02' AND Casa = 10 AND Ospiti = 18").arg(cal)),
@@ -149,7 +149,7 @@ TEST_F(Carriera, CareerModeWithAC1ClubBuildsTheWholeFirstSeason) {
               db().scalar(QStringLiteral("SELECT date(MIN(Data), '-1 day') FROM %1 WHERE Serie = 'A2'").arg(cal)).toString());
 
     verificaFormazioni(n);
-    const QString g = Tab("Giocatori_");
+    const QString g = TabGiocatori();
     EXPECT_EQ(
         conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Durata NOT BETWEEN 1 AND 3 OR spec IS NOT NULL OR EtaMax < 33 OR EtaMax < Eta")
                   .arg(g)),
@@ -159,7 +159,7 @@ TEST_F(Carriera, CareerModeWithAC1ClubBuildsTheWholeFirstSeason) {
         0);
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Stipendio <> MAX(200, (Forza - 600) * 50) AND Forza <= 600").arg(g)), 0);
 
-    const QString tab = Tab("Tab_");
+    const QString tab = TabImpostazioni();
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'BATCH'").arg(tab)), 1);
     EXPECT_TRUE(preferenze().RigenerazioneSpenta);  // the flags are loaded in career mode too
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'SCHEMA'").arg(tab)), 11);
@@ -168,11 +168,11 @@ TEST_F(Carriera, CareerModeWithAC1ClubBuildsTheWholeFirstSeason) {
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'MORALE'").arg(tab)),
               conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(g), {u}));
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'MERCATO' GROUP BY Valore HAVING count(*) > 1").arg(tab)), 0);
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Scelto = 1 AND stelle = 1").arg(Tab("Staff_"))), 4);
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(DISTINCT Tipo) FROM %1 WHERE Scelto = 1").arg(Tab("Staff_"))), 4);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Offensivo FROM %1").arg(Tab("Tattica_"))).toInt(), 99);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Scelto = 1 AND stelle = 1").arg(TabStaff())), 4);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(DISTINCT Tipo) FROM %1 WHERE Scelto = 1").arg(TabStaff())), 4);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Offensivo FROM %1").arg(TabTattica())).toInt(), 99);
     // The five opening items, the training one from the new assistant coach.
-    Cursore news = db().query(QStringLiteral("SELECT Oggetto, Mittente FROM %1 ORDER BY prog DESC LIMIT 5").arg(Tab("News_")));
+    Cursore news = db().query(QStringLiteral("SELECT Oggetto, Mittente FROM %1 ORDER BY prog DESC LIMIT 5").arg(TabNews()));
     QStringList oggetti;
     while (news.next()) {
         oggetti.prepend(news.valore(0).toString());
@@ -199,11 +199,12 @@ TEST_F(Carriera, FreeModeWithASerieAClubAndTheAdvancedStart) {
     const int a = clubDi("A");
     const int n1 = crea("N", a, true);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT TIPO FROM UTENTI WHERE ID = ?"), {n1}).toString(), "N");
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Id = 443").arg(Tab("Squadre_"))).toString(), "C1A");
-    EXPECT_EQ(
-        conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'MERCATO' AND Valore = ?").arg(Tab("Tab_")), {QString::number(a)}), 1);
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'MERCATO' AND Valore = '443'").arg(Tab("Tab_"))), 1);
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CBEL' AND Vista <> 0").arg(Tab("Calendario_"))), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Id = 443").arg(TabSquadre())).toString(), "C1A");
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'MERCATO' AND Valore = ?").arg(TabImpostazioni()),
+                    {QString::number(a)}),
+              1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'MERCATO' AND Valore = '443'").arg(TabImpostazioni())), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CBEL' AND Vista <> 0").arg(TabCalendario())), 0);
     verificaCalendari(n1);
 
     // A club outside the leagues: the advanced start even with the box clear.
@@ -212,18 +213,18 @@ TEST_F(Carriera, FreeModeWithASerieAClubAndTheAdvancedStart) {
     ImpostaSeme(2);
     const int n2 = crea("N", d, false);
     EXPECT_GT(n2, n1);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {d}).toString(), "C1A");
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Id = 443").arg(Tab("Squadre_"))).toString(), "DALT");
-    Cursore m =
-        db().query(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'MERCATO' AND Valore = ?").arg(Tab("Tab_")), {QString::number(d)});
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Id = ?").arg(TabSquadre()), {d}).toString(), "C1A");
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Id = 443").arg(TabSquadre())).toString(), "DALT");
+    Cursore m = db().query(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'MERCATO' AND Valore = ?").arg(TabImpostazioni()),
+                           {QString::number(d)});
     ASSERT_TRUE(m.next());
     EXPECT_EQ(m.valore(0).toString(), "520");
     EXPECT_FALSE(m.next());
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'MERCATO' AND Valore = '443'").arg(Tab("Tab_"))), 0);
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'C1A' AND (Casa = ? OR Ospiti = ?) AND Vista = ?")
-                        .arg(Tab("Calendario_")),
-                    {d, d, d}),
-              30);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'MERCATO' AND Valore = '443'").arg(TabImpostazioni())), 0);
+    EXPECT_EQ(
+        conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'C1A' AND (Casa = ? OR Ospiti = ?) AND Vista = ?").arg(TabCalendario()),
+              {d, d, d}),
+        30);
     verificaCalendari(n2);
     verificaFormazioni(n2);
 
@@ -232,13 +233,13 @@ TEST_F(Carriera, FreeModeWithASerieAClubAndTheAdvancedStart) {
         return db()
             .scalar(QStringLiteral(
                         "SELECT group_concat(Casa || '-' || Ospiti) FROM (SELECT Casa, Ospiti FROM %1 WHERE Serie = 'A' ORDER BY rowid)")
-                        .arg(NomeTabella("Calendario_", n)))
+                        .arg(TabCalendario(n)))
             .toString();
     };
     auto date = [&](int n) {
         return db()
             .scalar(QStringLiteral("SELECT group_concat(Data) FROM (SELECT Data FROM %1 WHERE Serie = 'A' ORDER BY rowid)")
-                        .arg(NomeTabella("Calendario_", n)))
+                        .arg(TabCalendario(n)))
             .toString();
     };
     EXPECT_NE(prima(n1), prima(n2));
@@ -312,8 +313,8 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
     EXPECT_FALSE(elenco[1].modalitaCarriera());
     EXPECT_EQ(elenco[0].nomeSquadra, db().scalar(QStringLiteral("SELECT Squadra FROM base.SQUADRE_BASE WHERE Id = ?"), {u}).toString());
 
-    const QString g = NomeTabella("Giocatori_", n);
-    const QString tab = NomeTabella("Tab_", n);
+    const QString g = TabGiocatori(n);
+    const QString tab = TabImpostazioni(n);
     db().exec(QStringLiteral("UPDATE %1 SET Stipendio = 0, Forza = 900 WHERE Id = (SELECT MIN(Id) FROM %1)").arg(g));
     const int id1 = db().scalar(QStringLiteral("SELECT MIN(Id) FROM %1").arg(g)).toInt();
     db().exec(QStringLiteral("UPDATE %1 SET Eta = 14, Anno = 1990, EtaMax = 0 WHERE Id = ?").arg(g), {id1 + 1});
@@ -321,17 +322,16 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
     const long long posizioni = conta(QStringLiteral("SELECT sum(Posiz * Id) FROM %1").arg(g));
     auto impronta = [&] {
         QStringList r;
-        const std::pair<const char*, const char*> query[] = {
-            {"SELECT group_concat(Data || Serie || Casa || Ospiti || Vista, ',') FROM (SELECT * FROM %1 ORDER BY rowid)", "Calendario_"},
-            {"SELECT group_concat(Id || Serie || Coach, ',') FROM (SELECT * FROM %1 ORDER BY rowid)", "Squadre_"},
-            {"SELECT group_concat(prog || Oggetto, ',') FROM (SELECT * FROM %1 ORDER BY rowid)", "News_"}};
-        for (const auto& [sql, stem] : query)
-            r << db().scalar(QString::fromLatin1(sql).arg(NomeTabella(QLatin1String(stem), n))).toString();
+        const std::pair<const char*, TabellaDiCarriera> query[] = {
+            {"SELECT group_concat(Data || Serie || Casa || Ospiti || Vista, ',') FROM (SELECT * FROM %1 ORDER BY rowid)", TabCalendario},
+            {"SELECT group_concat(Id || Serie || Coach, ',') FROM (SELECT * FROM %1 ORDER BY rowid)", TabSquadre},
+            {"SELECT group_concat(prog || Oggetto, ',') FROM (SELECT * FROM %1 ORDER BY rowid)", TabNews}};
+        for (const auto& [sql, tabella] : query) r << db().scalar(QString::fromLatin1(sql).arg(tabella(n))).toString();
         return r;
     };
     const QStringList prima = impronta();
     // A save of an older build lacks the calendar's later indexes: the load makes them.
-    const QString cal = NomeTabella("Calendario_", n);
+    const QString cal = TabCalendario(n);
     for (const char* indice : {"Serie", "DaGiocare", "NonGiocate", "Segnaposto", "SegnapostoOspiti"})
         db().exec(SqlEliminaIndice(QLatin1String(indice), cal));
     // ... and the free players' index.
@@ -340,11 +340,11 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
     // ... and the settings' index by key.
     db().exec(SqlEliminaIndice(QStringLiteral("Chiave"), tab));
     // ... and the news' index by number and the transfer log's by date.
-    const QString news = NomeTabella("News_", n), trasferimenti = NomeTabella("Trasferimenti_", n);
+    const QString news = TabNews(n), trasferimenti = TabTrasferimenti(n);
     db().exec(SqlEliminaIndice(QStringLiteral("Prog"), news));
     db().exec(SqlEliminaIndice(QStringLiteral("Data"), trasferimenti));
     // ... and the archive's index by season.
-    const QString storico = NomeTabella("Giocatori_Storico_", n);
+    const QString storico = TabGiocatoriStorico(n);
     db().exec(SqlEliminaIndice(QStringLiteral("Stagione"), storico));
 
     RiapriSalvataggio();
@@ -368,7 +368,7 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
     const int etaMax = db().scalar(QStringLiteral("SELECT EtaMax FROM %1 WHERE Id = ?").arg(g), {id1 + 1}).toInt();
     EXPECT_TRUE(etaMax >= 33 && etaMax <= 37) << etaMax;
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
-                    {NomeIndice("PrimaryKey", NomeTabella("Calendario_", n))}),
+                    {NomeIndice("PrimaryKey", TabCalendario(n))}),
               1);
     for (const char* indice : {"Serie", "DaGiocare", "NonGiocate", "Segnaposto", "SegnapostoOspiti"})
         EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
@@ -398,7 +398,7 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
 // stored one, so a load gives every player the same values.
 TEST_F(Carriera, TheLoadRepairsDrawInIdOrderWhateverTheStoredOrder) {
     const int n = crea("C", clubDi("C1D"));
-    const QString g = NomeTabella("Giocatori_", n);
+    const QString g = TabGiocatori(n);
     // Players of several clubs, none of them with a retirement age.
     std::vector<int> ids;
     {
@@ -434,7 +434,7 @@ TEST_F(Carriera, TheLoadRepairsDrawInIdOrderWhateverTheStoredOrder) {
 TEST_F(Carriera, LoadGivesComputerClubsTheirLineUpOrResumesANationalTournament) {
     const int u = clubDi("C1A");
     const int n = crea("C", u);
-    const QString g = Tab("Giocatori_");
+    const QString g = TabGiocatori();
     const int altro = clubDi("A");
     db().exec(QStringLiteral("UPDATE %1 SET Posiz = 0 WHERE Squadra IN (?, ?)").arg(g), {u, altro});
     ASSERT_EQ(CaricaCarriera(n), EsitoCaricamento::Caricata);
@@ -443,14 +443,14 @@ TEST_F(Carriera, LoadGivesComputerClubsTheirLineUpOrResumesANationalTournament) 
 
     // A national tournament in progress: the user coaches the national team.
     const int nazionale =
-        db().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie LIKE 'NAZ%' ORDER BY Id LIMIT 1").arg(Tab("Squadre_"))).toInt();
+        db().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie LIKE 'NAZ%' ORDER BY Id LIMIT 1").arg(TabSquadre())).toInt();
     ASSERT_GT(nazionale, 0);
     db().exec(
         QStringLiteral(
             "INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES ('2008-09-01', 1, 'NE1A', ?, ?, 0, 0, 0, 0, ?)")
-            .arg(Tab("Calendario_")),
+            .arg(TabCalendario()),
         {nazionale, nazionale + 1, nazionale});
-    db().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('SQUADRA', ?)").arg(Tab("Tab_")), {QString::number(nazionale)});
+    db().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('SQUADRA', ?)").arg(TabImpostazioni()), {QString::number(nazionale)});
     db().exec(QStringLiteral("UPDATE %1 SET Posiz = 0 WHERE Squadra = ?").arg(g), {altro});
     // Its call-ups not made yet: the call-up screen comes back, national mode waits for the draw.
     autopilota().svuota();
@@ -467,11 +467,11 @@ TEST_F(Carriera, LoadGivesComputerClubsTheirLineUpOrResumesANationalTournament) 
     EXPECT_TRUE(ctx().ModalitaNazionale);
     EXPECT_GT(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND Posiz = 0").arg(g), {nazionale}), 0);  // no line-ups then
     // The row, not an unplayed national game, marks the tournament.
-    db().exec(QStringLiteral("UPDATE %1 SET PF = 80, PS = 70 WHERE Serie = 'NE1A'").arg(Tab("Calendario_")));
+    db().exec(QStringLiteral("UPDATE %1 SET PF = 80, PS = 70 WHERE Serie = 'NE1A'").arg(TabCalendario()));
     ASSERT_EQ(CaricaCarriera(n), EsitoCaricamento::Caricata);
     EXPECT_TRUE(ctx().ModalitaNazionale);
-    db().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'SQUADRA'").arg(Tab("Tab_")));
-    db().exec(QStringLiteral("UPDATE %1 SET PF = 0, PS = 0 WHERE Serie = 'NE1A'").arg(Tab("Calendario_")));
+    db().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'SQUADRA'").arg(TabImpostazioni()));
+    db().exec(QStringLiteral("UPDATE %1 SET PF = 0, PS = 0 WHERE Serie = 'NE1A'").arg(TabCalendario()));
     ASSERT_EQ(CaricaCarriera(n), EsitoCaricamento::Caricata);
     EXPECT_FALSE(ctx().ModalitaNazionale);
     EXPECT_EQ(ctx().IdSquadraUtente, u);
@@ -484,8 +484,8 @@ TEST_F(Carriera, OlderOrIncompleteCareersAreRefusedForThatAttemptOnly) {
               {clubDi("A")});
     const int vecchia = static_cast<int>(db().ultimoId());
     CreaTabelleCarriera(db(), vecchia);
-    db().exec(QStringLiteral("DROP TABLE %1").arg(NomeTabella("Giocatori_", vecchia)));
-    db().exec(QStringLiteral("CREATE TABLE %1 (Id INTEGER, Squadra INTEGER, Posiz INTEGER)").arg(NomeTabella("Giocatori_", vecchia)));
+    db().exec(QStringLiteral("DROP TABLE %1").arg(TabGiocatori(vecchia)));
+    db().exec(QStringLiteral("CREATE TABLE %1 (Id INTEGER, Squadra INTEGER, Posiz INTEGER)").arg(TabGiocatori(vecchia)));
     ctx().SlotCarriera = 84;
     ctx().CarrieraAttiva = false;
     autopilota().svuota();
@@ -497,7 +497,7 @@ TEST_F(Carriera, OlderOrIncompleteCareersAreRefusedForThatAttemptOnly) {
     EXPECT_FALSE(ctx().CarrieraAttiva);
 
     // A career with a table missing is refused the same way.
-    db().exec(QStringLiteral("DROP TABLE %1").arg(NomeTabella("Albo_", vecchia)));
+    db().exec(QStringLiteral("DROP TABLE %1").arg(TabAlbo(vecchia)));
     EXPECT_EQ(CaricaCarriera(vecchia), EsitoCaricamento::Rifiutata);
     EXPECT_EQ(ctx().SlotCarriera, 84);
     // The next attempt on a sound career loads it.
@@ -509,7 +509,7 @@ TEST_F(Carriera, OlderOrIncompleteCareersAreRefusedForThatAttemptOnly) {
 TEST_F(Carriera, DeleteRemovesOneCareerAndNothingElse) {
     const int a = crea("C", clubDi("C1F"));
     const int b = crea("C", clubDi("C1G"));
-    const long long giocatoriB = conta(QStringLiteral("SELECT count(*) FROM %1").arg(NomeTabella("Giocatori_", b)));
+    const long long giocatoriB = conta(QStringLiteral("SELECT count(*) FROM %1").arg(TabGiocatori(b)));
     // b is the loaded one; deleting a leaves the context alone.
     EliminaCarriera(a);
     // No table of a, and no index of one, is left; the same look-up sees b's.
@@ -523,7 +523,7 @@ TEST_F(Carriera, DeleteRemovesOneCareerAndNothingElse) {
         EXPECT_FALSE(db().esisteTabella(NomeTabella(t.nome, a))) << t.nome.toStdString();
         EXPECT_TRUE(db().esisteTabella(NomeTabella(t.nome, b))) << t.nome.toStdString();
     }
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1").arg(NomeTabella("Giocatori_", b))), giocatoriB);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1").arg(TabGiocatori(b))), giocatoriB);
     EXPECT_EQ(conta("SELECT count(*) FROM UTENTI WHERE ID = ?", {a}), 0);
     EXPECT_EQ(ctx().SlotCarriera, b);
     EXPECT_TRUE(db().esisteTabella("T_SERIE"));

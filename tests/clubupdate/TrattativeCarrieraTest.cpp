@@ -27,15 +27,15 @@ protected:
 
     long long conta(const QString& sql, const Parametri& p = {}) { return DbSav().scalar(sql, p).toLong(); }
     long long giocatoriDi(int club) {
-        return conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Squadra = ?").arg(Tab("Giocatori_")), {club});
+        return conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Squadra = ?").arg(TabGiocatori()), {club});
     }
     int squadraDi(int id) {
-        return DbSav().scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(Tab("Giocatori_")), {id}).toInt();
+        return DbSav().scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(TabGiocatori()), {id}).toInt();
     }
-    void esegui(const QString& sql, const Parametri& p = {}) { DbSav().exec(sql.arg(Tab("Giocatori_")), p); }
+    void esegui(const QString& sql, const Parametri& p = {}) { DbSav().exec(sql.arg(TabGiocatori()), p); }
     QStringList notizie(const char* oggetto) {
         QStringList r;
-        Cursore c = DbSav().query(QStringLiteral("SELECT Descrizione FROM %1 WHERE Oggetto = ? ORDER BY rowid").arg(Tab("News_")),
+        Cursore c = DbSav().query(QStringLiteral("SELECT Descrizione FROM %1 WHERE Oggetto = ? ORDER BY rowid").arg(TabNews()),
                                   {QLatin1String(oggetto)});
         while (c.next()) r << c.valore(0).toString();
         return r;
@@ -63,7 +63,7 @@ protected:
         ASSERT_EQ(InviaOfferta(a), EsitoOfferta::Memorizzata) << r.cognome.toStdString();
     }
     // The waits run out: every negotiation is answered at the next update.
-    void scadute() { DbSav().exec(QStringLiteral("UPDATE %1 SET Settimane = 0").arg(Tab("Mercato_"))); }
+    void scadute() { DbSav().exec(QStringLiteral("UPDATE %1 SET Settimane = 0").arg(TabMercato())); }
 
     test::CartellaGioco cartella{true};
     int utente = 0;
@@ -72,7 +72,7 @@ protected:
 TEST_F(TrattativeCarriera, SameDayAnswersSpendTheCashInTheOrderTheyWereMade) {
     // Four offers on one day, each affordable alone with the club's 2,000 k€,
     // together well beyond them.
-    DbSav().exec(QStringLiteral("UPDATE %1 SET Soldi = 2000 WHERE Id = ?").arg(Tab("Squadre_")), {utente});
+    DbSav().exec(QStringLiteral("UPDATE %1 SET Soldi = 2000 WHERE Id = ?").arg(TabSquadre()), {utente});
     const double cassa = CassaSquadra();
     QSet<int> club;
     std::vector<RigaMercato> bersagli;
@@ -115,7 +115,7 @@ TEST_F(TrattativeCarriera, SameDayAnswersSpendTheCashInTheOrderTheyWereMade) {
     }
     EXPECT_DOUBLE_EQ(CassaSquadra(), cassa - spesi);
     EXPECT_GE(CassaSquadra(), 0);
-    EXPECT_DOUBLE_EQ(DbSav().scalar(QStringLiteral("SELECT SUM(Importo) FROM %1 WHERE Tipo = 'Mercato'").arg(Tab("Finanze_"))).toDouble(),
+    EXPECT_DOUBLE_EQ(DbSav().scalar(QStringLiteral("SELECT SUM(Importo) FROM %1 WHERE Tipo = 'Mercato'").arg(TabFinanze())).toDouble(),
                      -spesi);
 }
 
@@ -126,7 +126,7 @@ TEST_F(TrattativeCarriera, TheContractLimitAndTheSellersSquadAreThoseOfTheDayOfT
     negozia(*primo, offerta(*primo));
     // Meanwhile players lent out bring the contracts to 24.
     const long long contratti =
-        conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Squadra = ? OR SqPrestito = ?").arg(Tab("Giocatori_")), {utente, utente});
+        conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Squadra = ? OR SqPrestito = ?").arg(TabGiocatori()), {utente, utente});
     ASSERT_LT(contratti, 24);
     esegui(QStringLiteral("UPDATE %1 SET SqPrestito = ? WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = 995 ORDER BY Id LIMIT ?)"),
            {utente, 24 - contratti});
@@ -160,7 +160,7 @@ TEST_F(TrattativeCarriera, TheContractLimitAndTheSellersSquadAreThoseOfTheDayOfT
     // Nor does it lend one at once: the deal is turned down as any refused deal.
     const int prestito =
         DbSav()
-            .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Giocatori_")),
+            .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? AND Id <> ? ORDER BY Id LIMIT 1").arg(TabGiocatori()),
                     {secondo->squadra, secondo->id})
             .toInt();
     esegui(QStringLiteral("UPDATE %1 SET Mercato = 2 WHERE Id = ?"), {prestito});
@@ -194,8 +194,7 @@ TEST_F(TrattativeCarriera, ASigningThatTakesTheRosterToNineteenReleasesTheWeakes
     double forza = 0;
     {
         Cursore c = DbSav().query(
-            QStringLiteral("SELECT Id, Cognome, Forza FROM %1 WHERE Squadra = ? ORDER BY Forza, Id LIMIT 1").arg(Tab("Giocatori_")),
-            {utente});
+            QStringLiteral("SELECT Id, Cognome, Forza FROM %1 WHERE Squadra = ? ORDER BY Forza, Id LIMIT 1").arg(TabGiocatori()), {utente});
         ASSERT_TRUE(c.next());
         debole = c.valore(0).toInt();
         cognome = c.valore(1).toString();
@@ -214,14 +213,14 @@ TEST_F(TrattativeCarriera, ASigningThatTakesTheRosterToNineteenReleasesTheWeakes
     EXPECT_EQ(giocatoriDi(utente), 18);
     EXPECT_EQ(squadraDi(debole), 999);
     EXPECT_EQ(
-        conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Gioc = ? AND Da = ? AND A = 999").arg(Tab("Trasferimenti_")), {debole, utente}),
+        conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Gioc = ? AND Da = ? AND A = 999").arg(TabTrasferimenti()), {debole, utente}),
         1);
     const QStringList svincoli = notizie("Giocatore svincolato");
     ASSERT_EQ(svincoli.size(), 1);
     EXPECT_TRUE(svincoli[0].startsWith(QStringLiteral("Il giocatore ") + cognome)) << svincoli[0].toStdString();
     // his statistics went to the archive and start again from 0
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Id = ? AND PG = 5").arg(Tab("Giocatori_Storico_")), {debole}), 1);
-    EXPECT_EQ(conta(QStringLiteral("SELECT PG FROM %1 WHERE Id = ?").arg(Tab("Giocatori_")), {debole}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Id = ? AND PG = 5").arg(TabGiocatoriStorico()), {debole}), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT PG FROM %1 WHERE Id = ?").arg(TabGiocatori()), {debole}), 0);
 }
 
 }  // namespace

@@ -70,16 +70,16 @@ protected:
         dir = nullptr;
     }
     void SetUp() override {
-        for (const char* t : {"Squadre_", "Giocatori_", "Tattica_", "Tab_"}) db->exec("DELETE FROM " + NomeTabella(t, slot));
+        for (const TabellaDiCarriera& t : {TabSquadre, TabGiocatori, TabTattica, TabImpostazioni}) db->exec("DELETE FROM " + t(slot));
         Club(1, "Aquile", "Corvana");
         Club(2, "Falchi", "Verona");
     }
     void Club(int id, const QString& nome, const QString& citta) {
-        db->exec("INSERT INTO " + NomeTabella("Squadre_", slot) + " (Id, Squadra, Citta) VALUES (?, ?, ?)", {id, nome, citta});
+        db->exec("INSERT INTO " + TabSquadre(slot) + " (Id, Squadra, Citta) VALUES (?, ?, ?)", {id, nome, citta});
     }
     void Giocatore(int id, int squadra, int posiz, double forza, const char* ruolo = "G", Valore spec = Valore::null(), int forma = 100,
                    Valore dataInf = Valore::null(), const char* nascita = "ITA") {
-        db->exec("INSERT INTO " + NomeTabella("Giocatori_", slot) +
+        db->exec("INSERT INTO " + TabGiocatori(slot) +
                      " (Id, Squadra, Posiz, Cognome, Nome, Ruolo, Stato, Nascita, Forza, Forma, Eta, cm, kg, spec, "
                      "DATAINF) VALUES (?, ?, ?, ?, ?, ?, 'ITA', ?, ?, ?, 25, 200, 95, ?, ?)",
                  {id, squadra, posiz, QStringLiteral("C%1").arg(id), QStringLiteral("N%1").arg(id), ruolo, nascita, forza, forma, spec,
@@ -98,10 +98,10 @@ TEST_F(DbGara, SchedeDallaCarriera) {
     // Home: 14 fit players plus an injured starter and an unfit one; a fit
     // player not placed (Posiz 0) comes first.
     for (int i = 1; i <= 14; ++i) Giocatore(100 + i, 1, i, 800);
-    db->exec("UPDATE " + NomeTabella("Giocatori_", slot) +
+    db->exec("UPDATE " + TabGiocatori(slot) +
              " SET DATAINF = '2008-01-10', spec = 'R', Forza = 950 "
              "WHERE Id = 102");
-    db->exec("UPDATE " + NomeTabella("Giocatori_", slot) + " SET Forma = 0, spec = 'M' WHERE Id = 103");
+    db->exec("UPDATE " + TabGiocatori(slot) + " SET Forma = 0, spec = 'M' WHERE Id = 103");
     Giocatore(150, 1, 0, 700, "C", "BA");
     Rosa(2, 12, 800);
 
@@ -133,9 +133,9 @@ TEST_F(DbGara, TatticaDellUtente) {
     Rosa(1, 12, 800);
     Rosa(2, 12, 800);
     Giocatore(299, 2, 0, 990);  // the strongest away player is not placed
-    const QString tattica = NomeTabella("Tattica_", slot);
+    const QString tattica = TabTattica(slot);
     db->exec("INSERT INTO " + tattica + " (Offensivo, tiro3punti, difesa) VALUES (2, 1, '23')");
-    const QString tab = NomeTabella("Tab_", slot);
+    const QString tab = TabImpostazioni(slot);
     for (int i = 0; i <= 10; ++i)
         db->exec("INSERT INTO " + tab + " (Chiave, Valore, Formula, Descr) VALUES ('SCHEMA', ?, 'x', ?)",
                  {QString::number(i), QString::number(50 + i)});

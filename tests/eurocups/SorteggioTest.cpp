@@ -22,15 +22,13 @@ using namespace corvana;
 
 namespace {
 
-QString cal() { return Tab(QStringLiteral("Calendario_")); }
-
 // Place k of the template -> the club the group's rows put there: the
 // template's rows and the group's, in the order they were written.
 std::map<int, int> posti(const QString& modello, const QString& girone) {
     std::vector<std::pair<int, int>> m, g;
     Cursore a = DbSav().query(QStringLiteral("SELECT Casa, Ospiti FROM base.%1 ORDER BY rowid").arg(modello));
     while (a.next()) m.emplace_back(a.valore(0).toInt(), a.valore(1).toInt());
-    Cursore b = DbSav().query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = ? ORDER BY rowid").arg(cal()), {girone});
+    Cursore b = DbSav().query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = ? ORDER BY rowid").arg(TabCalendario()), {girone});
     while (b.next()) g.emplace_back(b.valore(0).toInt(), b.valore(1).toInt());
     std::map<int, int> r;
     if (m.size() != g.size()) return r;
@@ -44,8 +42,8 @@ std::map<int, int> posti(const QString& modello, const QString& girone) {
 // Round -> its one date in the group's rows ("" when the round has several).
 std::map<int, QString> dateDiGiornata(const QString& modello) {
     std::map<int, QString> r;
-    Cursore c =
-        DbSav().query(QStringLiteral("SELECT Gio, MIN(Data), MAX(Data) FROM %1 WHERE Serie LIKE ? GROUP BY Gio").arg(cal()), {modello});
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Gio, MIN(Data), MAX(Data) FROM %1 WHERE Serie LIKE ? GROUP BY Gio").arg(TabCalendario()), {modello});
     while (c.next()) r[c.valore(0).toInt()] = c.valore(1) == c.valore(2) ? c.valore(1).toString() : QString();
     return r;
 }
@@ -109,7 +107,7 @@ TEST(SorteggioEuropeo, TheRound3DayDrawsBothCupsByPotsOnTheTemplatesDates) {
             .scalar(
                 QStringLiteral(
                     "SELECT count(DISTINCT c) FROM (SELECT Casa AS c FROM %1 WHERE Serie LIKE ?1 UNION ALL SELECT Ospiti FROM %1 WHERE Serie LIKE ?1)")
-                    .arg(cal()),
+                    .arg(TabCalendario()),
                 {QLatin1String(modello)})
             .toInt();
     };
@@ -120,7 +118,7 @@ TEST(SorteggioEuropeo, TheRound3DayDrawsBothCupsByPotsOnTheTemplatesDates) {
     EXPECT_EQ(dateDiGiornata(QStringLiteral("UL1%")), dateAttese(kDateUL1));
     // The user's games carry his club; the others none.
     const auto conta = [](const QString& cond, const Parametri& p) {
-        return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(cal(), cond), p).toInt();
+        return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(TabCalendario(), cond), p).toInt();
     };
     EXPECT_EQ(conta(QStringLiteral("Serie LIKE 'EU1%' AND (Casa = ?1 OR Ospiti = ?1) AND Vista = ?1"), {utente}), 14);
     EXPECT_EQ(conta(QStringLiteral("Serie LIKE 'EU1%' AND Casa <> ?1 AND Ospiti <> ?1 AND Vista <> 0"), {utente}), 0);

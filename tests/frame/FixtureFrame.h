@@ -57,13 +57,13 @@ public:
             db.exec(QStringLiteral("INSERT INTO %1 (Id, Squadra, Citta, Serie, Stato, Logo, Maglia, Coach, Soldi, Luogo, "
                                    "Vinte, Perse, VinteF, PERSEF, PF, PS, PFF, PSF) "
                                    "VALUES (?, ?, ?, 'A', 'ITA', ?, ?, 'X', ?, ?, 0, 0, 0, 0, 0, 0, 0, 0)")
-                        .arg(Tab("Squadre_")),
+                        .arg(TabSquadre()),
                     {id, QStringLiteral("Squadra%1").arg(id), QStringLiteral("Citta%1").arg(id), QStringLiteral("L%1.gif").arg(id),
                      QStringLiteral("M%1").arg(id), 1234.0 + id, QStringLiteral("Palazzo %1").arg(id)});
             for (int k = 1; k <= 12; ++k)
                 db.exec(QStringLiteral("INSERT INTO %1 (Id, Squadra, Posiz, Cognome, Nome, Ruolo, Stato, Forza, Forma) "
                                        "VALUES (?, ?, ?, 'C', 'N', 'G', 'ITA', 750, 100)")
-                            .arg(Tab("Giocatori_")),
+                            .arg(TabGiocatori()),
                         {id * 100 + k, id, k});
         }
     }
@@ -79,7 +79,7 @@ public:
         const int vista = (casa == Utente || ospiti == Utente) ? Utente : 0;
         db().exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista, MVP) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)")
-                      .arg(Tab("Calendario_")),
+                      .arg(TabCalendario()),
                   {data, gio, serie, casa, ospiti, pf > ps ? 1 : 0, pf > 0 && pf < ps ? 1 : 0, pf, ps, vista});
     }
 
@@ -87,7 +87,7 @@ public:
         for (int i = 1; i <= n; ++i)
             db().exec(QStringLiteral("INSERT INTO %1 (prog, Data, Tipo, Mittente, Oggetto, Descrizione, letto) "
                                      "VALUES (?, '2007-09-01', ?, 'Mittente', ?, ?, 0)")
-                          .arg(Tab("News_")),
+                          .arg(TabNews()),
                       {i, tipo, QStringLiteral("Oggetto %1").arg(i), QStringLiteral("Testo %1").arg(i)});
     }
 

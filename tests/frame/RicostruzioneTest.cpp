@@ -56,7 +56,7 @@ TEST_F(Ricostruzione, DayWithoutTheUsersMatchTakesTheRoundOfTheFirstGameToPlay) 
     c.partita("2007-10-01", "A2", 10, 14, 1, 80, 70);  // already played
     EXPECT_EQ(RicostruisciPannelli().partita.giornata, 2);
     c.db().exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, PF, PS) VALUES (NULL, 9, 'B1A', 20, 21, 0, 0)")
-                    .arg(Tab("Calendario_")));
+                    .arg(TabCalendario()));
     const Pannelli p = RicostruisciPannelli();
     EXPECT_EQ(ctx().DataCorrente, Data(2007, 10, 6));
     EXPECT_EQ(ctx().SerieCorrente, QStringLiteral("B1A"));
@@ -243,7 +243,7 @@ TEST_F(Ricostruzione, TheTopBarReadAfterADayNamesTheDayToComeAndMovesNothing) {
     EXPECT_EQ(statoFrame().partita.idOspiti, 12);
     EXPECT_EQ(c.db().scalar("SELECT SALVA FROM UTENTI WHERE ID = 7").toString(), QStringLiteral("prima"));
 
-    c.db().exec(QStringLiteral("UPDATE %1 SET PF = 70, PS = 60 WHERE Data = '2007-10-10'").arg(Tab("Calendario_")));
+    c.db().exec(QStringLiteral("UPDATE %1 SET PF = 70, PS = 60 WHERE Data = '2007-10-10'").arg(TabCalendario()));
     p = LeggiPannelloAlto();
     EXPECT_EQ(p.data, QStringLiteral("13 ottobre 2007"));
     EXPECT_TRUE(p.partita.giocaOggi);

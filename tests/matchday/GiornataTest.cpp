@@ -39,7 +39,6 @@ protected:
         ASSERT_GT(ctx().SlotCarriera, 0);
     }
     void TearDown() override { test::ChiudiCarrieraDiProva(); }
-    QString cal() const { return Tab("Calendario_"); }
     int conta(const QString& sql, const Parametri& p = {}) { return DbSav().scalar(sql, p).toInt(); }
     // Plays until the user's club has a league match today.
     void giocaFinoAPartitaDiCampionato() {
@@ -53,11 +52,11 @@ protected:
     }
     // The user's next match date, and the dates with games from today up to it.
     std::pair<Data, int> primaDellaPartitaUtente() {
-        const Valore d = DbSav().scalar(QStringLiteral("SELECT min(Data) FROM %1 WHERE PF = 0 AND (Casa = ? OR Ospiti = ?)").arg(cal()),
-                                        {utente, utente});
+        const Valore d = DbSav().scalar(
+            QStringLiteral("SELECT min(Data) FROM %1 WHERE PF = 0 AND (Casa = ? OR Ospiti = ?)").arg(TabCalendario()), {utente, utente});
         const Data prossima = Data::daIso(d.toString()).value_or(Data());
-        return {prossima,
-                conta(QStringLiteral("SELECT count(DISTINCT Data) FROM %1 WHERE PF = 0 AND Data < ?").arg(cal()), {prossima.iso()})};
+        return {prossima, conta(QStringLiteral("SELECT count(DISTINCT Data) FROM %1 WHERE PF = 0 AND Data < ?").arg(TabCalendario()),
+                                {prossima.iso()})};
     }
     // Plays day by day until today is not the user's match day, at least `n`
     // dates with games come before his next match, and they all lie in a
@@ -80,17 +79,18 @@ protected:
 
 TEST_F(GiornataTest, ADayPlaysEveryGameOfItsDateAndTheDateMovesOn) {
     const Data primo = ctx().DataCorrente;
-    const int daGiocare = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(cal()), {primo.iso()});
+    const int daGiocare = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(TabCalendario()), {primo.iso()});
     ASSERT_GT(daGiocare, 0);
     statoGiornata().partiteGiocate = 0;
     if (statoFrame().partita.giocaOggi) PreparaPartitaUtente();
     EXPECT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
     EXPECT_EQ(statoGiornata().partiteGiocate, daGiocare);
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(cal()), {primo.iso()}), 0);
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = PS").arg(cal()), {primo.iso()}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(TabCalendario()), {primo.iso()}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = PS").arg(TabCalendario()), {primo.iso()}), 0);
     RicostruisciPannelli();
     EXPECT_GT(ctx().DataCorrente, primo);
-    EXPECT_GT(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(cal()), {ctx().DataCorrente.iso()}), 0);
+    EXPECT_GT(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(TabCalendario()), {ctx().DataCorrente.iso()}),
+              0);
 }
 
 TEST_F(GiornataTest, ADateWithoutGamesEndsTheDayWithoutRunningTheLastRoundAgain) {
@@ -99,9 +99,10 @@ TEST_F(GiornataTest, ADateWithoutGamesEndsTheDayWithoutRunningTheLastRoundAgain)
     ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);  // a C1 round, with its results screen
     RicostruisciPannelli();
     // A date between two match days, with nothing to play.
-    const Data ultima = Data::daIso(DbSav().scalar(QStringLiteral("SELECT max(Data) FROM %1 WHERE PF <> 0").arg(cal())).toString()).value();
+    const Data ultima =
+        Data::daIso(DbSav().scalar(QStringLiteral("SELECT max(Data) FROM %1 WHERE PF <> 0").arg(TabCalendario())).toString()).value();
     const auto senzaGare = [&](const Data& d) {
-        return conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ?").arg(cal()), {d.iso()}) == 0;
+        return conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ?").arg(TabCalendario()), {d.iso()}) == 0;
     };
     Data vuota = ultima.piuGiorni(1);
     while (vuota < ctx().DataCorrente && !senzaGare(vuota)) vuota = vuota.piuGiorni(1);
@@ -131,22 +132,21 @@ TEST_F(GiornataTest, TheSeasonOpeningRunsCupSupercupAndTheFirstLeagueDay) {
     EXPECT_EQ(stagioni.value("CB").toStdString(), "Stagione 2008");
     EXPECT_EQ(stagioni.value("SUP").toStdString(), "Stagione 2008");
     // The lower-series cup ran through every phase and has its winner.
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE 'CB%' AND PF = 0").arg(cal())), 0);
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CBFI'").arg(cal())), 1);
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CB' AND Anno = '2008'").arg(Tab("Albo_"))), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE 'CB%' AND PF = 0").arg(TabCalendario())), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CBFI'").arg(TabCalendario())), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CB' AND Anno = '2008'").arg(TabAlbo())), 1);
     // The Supercup winner enters the roll of honour.
-    Cursore sup = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = 'SUP'").arg(cal()));
+    Cursore sup = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = 'SUP'").arg(TabCalendario()));
     ASSERT_TRUE(sup.next());
     ASSERT_GT(sup["PF"].toInt(), 0);
     const int vincitore = sup["PF"].toInt() > sup["PS"].toInt() ? sup["Casa"].toInt() : sup["Ospiti"].toInt();
-    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'SUP' AND Anno = '2007'").arg(Tab("Albo_"))).toInt(),
-              vincitore);
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'SUP' AND Anno = '2007'").arg(TabAlbo())).toInt(), vincitore);
     // The first C1 round (06/10) is in the standings once: every C1A club played one game.
-    EXPECT_EQ(conta(QStringLiteral("SELECT sum(Vinte + VinteF + Perse + PERSEF) FROM %1 WHERE Serie = 'C1A'").arg(Tab("Squadre_"))), 16);
+    EXPECT_EQ(conta(QStringLiteral("SELECT sum(Vinte + VinteF + Perse + PERSEF) FROM %1 WHERE Serie = 'C1A'").arg(TabSquadre())), 16);
     EXPECT_EQ(conta(QStringLiteral("SELECT count(DISTINCT Posizione) FROM %1 WHERE Serie = 'C1A' AND Posizione BETWEEN 1 AND 16")
-                        .arg(Tab("Squadre_"))),
+                        .arg(TabSquadre())),
               16);
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0 AND V + P <> 1 AND Serie LIKE 'C1%'").arg(cal())), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0 AND V + P <> 1 AND Serie LIKE 'C1%'").arg(TabCalendario())), 0);
 }
 
 // A month's wages are booked once: the lower-series cup's days in September
@@ -155,31 +155,31 @@ TEST_F(GiornataTest, TheSeasonOpeningRunsCupSupercupAndTheFirstLeagueDay) {
 // not a cup day's followed by October's two weeks later.
 TEST_F(GiornataTest, TheFirstWagesArePaidOnceOnTheSupercupDayNotOnTheCupDaysBefore) {
     const auto stipendi = [&] {
-        return conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Tipo = 'Stipendi Giocatori'").arg(Tab("Finanze_")));
+        return conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Tipo = 'Stipendi Giocatori'").arg(TabFinanze()));
     };
     ASSERT_TRUE(test::GiocaFinoA(Data(2007, 9, 27))) << ctx().DataCorrente.testo().toStdString();
-    ASSERT_GT(conta(QStringLiteral("SELECT count(DISTINCT Data) FROM %1 WHERE Serie LIKE 'CB%' AND PF <> 0").arg(cal())), 5);
+    ASSERT_GT(conta(QStringLiteral("SELECT count(DISTINCT Data) FROM %1 WHERE Serie LIKE 'CB%' AND PF <> 0").arg(TabCalendario())), 5);
     EXPECT_TRUE(statoGiornata().blocchiMensili.isEmpty()) << statoGiornata().blocchiMensili.join(' ').toStdString();
     EXPECT_EQ(stipendi(), 0);
 
     ASSERT_TRUE(test::GiocaFinoA(Data(2007, 10, 16))) << ctx().DataCorrente.testo().toStdString();
     EXPECT_EQ(statoGiornata().blocchiMensili.join(' ').toStdString(), "10/2007");
     EXPECT_EQ(stipendi(), 1);
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Tipo = 'Stipendi Staff'").arg(Tab("Finanze_"))), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Tipo = 'Stipendi Staff'").arg(TabFinanze())), 1);
 }
 
 // The final of `serie` is played today by the user's club against a club
 // with nobody fit to play: the user wins it.
 void FinaleVintaDallUtente(const char* serie, int utente) {
     Database& db = DbSav();
-    const QString cal = Tab("Calendario_");
+    const QString cal = TabCalendario();
     Cursore f = db.query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = ? AND Data = ? AND PF = 0").arg(cal),
                          {QString::fromLatin1(serie), ctx().DataCorrente.iso()});
     ASSERT_TRUE(f.next()) << serie;
     const int avversario = f["Casa"].toInt() == utente ? f["Ospiti"].toInt() : f["Casa"].toInt();
     db.exec(QStringLiteral("UPDATE %1 SET Casa = ?, Ospiti = ?, Vista = ? WHERE Serie = ?").arg(cal),
             {utente, avversario, utente, QString::fromLatin1(serie)});
-    db.exec(QStringLiteral("UPDATE %1 SET Forma = 0 WHERE Squadra = ?").arg(Tab("Giocatori_")), {avversario});
+    db.exec(QStringLiteral("UPDATE %1 SET Forma = 0 WHERE Squadra = ?").arg(TabGiocatori()), {avversario});
     RicostruisciPannelli();
     ASSERT_TRUE(statoFrame().partita.giocaOggi) << serie;
 }
@@ -190,7 +190,7 @@ TEST_F(GiornataTest, TheUsersCupTitlesAreHisAndTheSupercupDayUpdatesBeforeItsWin
     ASSERT_EQ(ctx().DataCorrente, Data(2007, 9, 26));
     ASSERT_NO_FATAL_FAILURE(FinaleVintaDallUtente("CBFI", utente));
     ASSERT_TRUE(test::GiocaFinoA(Data(2007, 9, 27)));
-    const QString albo = Tab("Albo_");
+    const QString albo = TabAlbo();
     const auto titolo = [&](const char* serie, const char* anno) {
         Cursore c = DbSav().query(QStringLiteral("SELECT Id, Player FROM %1 WHERE Serie = ? AND Anno = ?").arg(albo),
                                   {QString::fromLatin1(serie), QString::fromLatin1(anno)});
@@ -204,7 +204,7 @@ TEST_F(GiornataTest, TheUsersCupTitlesAreHisAndTheSupercupDayUpdatesBeforeItsWin
     ASSERT_TRUE(test::GiocaFinoA(Data(2007, 10, 2)));
     ASSERT_EQ(ctx().DataCorrente, Data(2007, 10, 2));
     ASSERT_NO_FATAL_FAILURE(FinaleVintaDallUtente("SUP", utente));
-    const QString mercato = Tab("Mercato_");
+    const QString mercato = TabMercato();
     DbSav().exec(QStringLiteral("INSERT INTO %1 (Giocatore1, Giocatore2, conguaglio, Settimane) VALUES (0, 0, 0, 5)").arg(mercato));
     int settimane = -1;
     autopilota().registraSchermo("AlboVincitore", [&](const ParametriSchermo& p) {
@@ -234,18 +234,18 @@ TEST_F(GiornataTest, TheChecksBeforeTheUsersMatchRefuseWithTheirMessages) {
         ASSERT_EQ(autopilota().schermi().size(), 1) << testo;
         EXPECT_EQ(autopilota().schermi().back().nome, QLatin1String(schermo)) << testo;
         EXPECT_EQ(ctx().DataCorrente, oggi);
-        EXPECT_GT(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(cal()), {oggi.iso()}), 0);
+        EXPECT_GT(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(TabCalendario()), {oggi.iso()}), 0);
     };
     Database& db = DbSav();
-    const QString g = Tab("Giocatori_");
+    const QString g = TabGiocatori();
     // An unfit starter.
     db.exec(QStringLiteral("UPDATE %1 SET Forma = 0 WHERE Squadra = ? AND Posiz = 1").arg(g), {utente});
     rifiuta("Un giocatore del quintetto non è in forma per la prossima gara! Non schierarlo tra i primi ", "Rosa");
     db.exec(QStringLiteral("UPDATE %1 SET Forma = 100 WHERE Squadra = ? AND Posiz = 1").arg(g), {utente});
     // The season's contracts, in order.
-    db.exec(QStringLiteral("UPDATE %1 SET Scelto = 0").arg(Tab("TV_")));
-    db.exec(QStringLiteral("UPDATE %1 SET Scelto = 0").arg(Tab("Sponsor_")));
-    db.exec(QStringLiteral("UPDATE %1 SET Scelto = 0").arg(Tab("Tecnico_")));
+    db.exec(QStringLiteral("UPDATE %1 SET Scelto = 0").arg(TabTv()));
+    db.exec(QStringLiteral("UPDATE %1 SET Scelto = 0").arg(TabSponsor()));
+    db.exec(QStringLiteral("UPDATE %1 SET Scelto = 0").arg(TabTecnico()));
     rifiuta("E' necessario stipulare il contratto per i diritti televisivi!", "DirittiTV");
     PreparaOfferteTV();
     FirmaTV(0);
@@ -256,12 +256,12 @@ TEST_F(GiornataTest, TheChecksBeforeTheUsersMatchRefuseWithTheirMessages) {
     PreparaOfferteTecnico();
     FirmaTecnico(0);
     // Shirt numbers.
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'NUM'").arg(Tab("Tab_")));
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'NUM'").arg(TabImpostazioni()));
     rifiuta("E' necessario assegnare tutti i numeri di maglia!", "Numeri");
     NumeraAutomaticamente();
     // A pending market offer.
     // (a listing flag is no offer: only a bidding club's id stops the day)
-    const int offerente = conta(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1B' ORDER BY Id LIMIT 1").arg(Tab("Squadre_")));
+    const int offerente = conta(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1B' ORDER BY Id LIMIT 1").arg(TabSquadre()));
     db.exec(QStringLiteral("UPDATE %1 SET Mercato = ? WHERE Squadra = ? AND Posiz = 3").arg(g), {offerente, utente});
     db.exec(QStringLiteral("UPDATE %1 SET Mercato = 1 WHERE Squadra = ? AND Posiz = 4").arg(g), {utente});
     rifiuta("Un giocatore ha ricevuto un'offerta di mercato, è necessario rispondere!", "Contratti");
@@ -271,9 +271,9 @@ TEST_F(GiornataTest, TheChecksBeforeTheUsersMatchRefuseWithTheirMessages) {
     // Too few Italians among the twelve: refused without the fine, played with it.
     db.exec(QStringLiteral("UPDATE %1 SET Stato = 'USA' WHERE Squadra = ? AND Posiz BETWEEN 1 AND 7").arg(g), {utente});
     autopilota().impostaRisposta("NO");
-    const double soldi = db.cerca(Tab("Squadre_"), utente, "Soldi").toDouble();
+    const double soldi = db.cerca(TabSquadre(), utente, "Soldi").toDouble();
     rifiuta("Si desidera continuare ugualmente e pagare una multa di 250.000€", "Rosa");
-    EXPECT_EQ(db.cerca(Tab("Squadre_"), utente, "Soldi").toDouble(), soldi);
+    EXPECT_EQ(db.cerca(TabSquadre(), utente, "Soldi").toDouble(), soldi);
     bool italiani = false, extra = false;
     for (const auto& m : autopilota().messaggi()) {
         italiani |= m.testo == "E' necessario convocare alla partita almeno 6 giocatori italiani!";
@@ -284,8 +284,8 @@ TEST_F(GiornataTest, TheChecksBeforeTheUsersMatchRefuseWithTheirMessages) {
     autopilota().impostaRisposta("SI");
     RicostruisciPannelli();
     EXPECT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Tipo = 'Multe' AND Importo = -250").arg(Tab("Finanze_"))), 1);
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(cal()), {oggi.iso()}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Tipo = 'Multe' AND Importo = -250").arg(TabFinanze())), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(TabCalendario()), {oggi.iso()}), 0);
 }
 
 TEST_F(GiornataTest, ContinueUntilStopsOnTheUsersNextMatchDay) {
@@ -296,7 +296,7 @@ TEST_F(GiornataTest, ContinueUntilStopsOnTheUsersNextMatchDay) {
     const Data prossima = primaDellaPartitaUtente().first;
     const int giorni = ContinuaFinoAllaProssimaPartita();
     // every date up to his match, those the day's phases wrote on the way included
-    EXPECT_EQ(giorni, conta(QStringLiteral("SELECT count(DISTINCT Data) FROM %1 WHERE Data >= ? AND Data < ?").arg(cal()),
+    EXPECT_EQ(giorni, conta(QStringLiteral("SELECT count(DISTINCT Data) FROM %1 WHERE Data >= ? AND Data < ?").arg(TabCalendario()),
                             {inizio.iso(), prossima.iso()}));
     EXPECT_GE(giorni, 2);
     const Pannelli p = RicostruisciPannelli();
@@ -355,8 +355,8 @@ TEST_F(GiornataTest, TheBackupCopyOpensWithThePasswordAndHoldsTheCareer) {
     ASSERT_TRUE(QFile::exists(copia));
     auto db = Database::apri(copia, PasswordGioco());
     EXPECT_EQ(db->scalar("SELECT count(*) FROM UTENTI").toInt(), 1);
-    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM %1").arg(cal())).toInt(),
-              DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1").arg(cal())).toInt());
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM %1").arg(TabCalendario())).toInt(),
+              DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1").arg(TabCalendario())).toInt());
     EXPECT_EQ(DbSav().scalar("SELECT count(*) FROM UTENTI").toInt(), 1);  // the live database is untouched
     // Taken from a save that writes ahead to its log, the copy is one file.
     EXPECT_EQ(DbSav().scalar("PRAGMA main.journal_mode").toString(), "wal");
@@ -418,7 +418,7 @@ TEST_F(GiornataTest, TheDayCommitsWholeBeforeItsResultsScreenShowsAndTheScreensW
     // results screen opens; its Continue only opens the standings.
     EXPECT_FALSE(transazioneAperta);
     EXPECT_EQ(classifica, QString());
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(cal()), {oggi.iso()}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(TabCalendario()), {oggi.iso()}), 0);
     EXPECT_EQ(primaDelContinua, dopoIlContinua);
     ASSERT_FALSE(autopilota().schermi().isEmpty());
     EXPECT_EQ(autopilota().schermi().back().nome, QStringLiteral("ClassificaOld"));
@@ -445,13 +445,13 @@ TEST_F(GiornataTest, AFailureInsideTheDayRollsItBackWholeAndTheDayReplays) {
     RicostruisciPannelli();
     EXPECT_EQ(ctx().DataCorrente, oggi);
     ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(cal()), {oggi.iso()}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(TabCalendario()), {oggi.iso()}), 0);
     EXPECT_EQ(test::DifferenzeClassifica(DbSav(), ctx().SlotCarriera), QString());
 }
 
 TEST_F(GiornataTest, EachCupDayRunsTheDailyUpdateAndTheGameEndingAtTheWinnerPopUpRollsTheFinalBack) {
     // One of the user's players is back from injury on the day: the daily update heals him.
-    const QString g = Tab("Giocatori_");
+    const QString g = TabGiocatori();
     const int infortunato = conta(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz DESC LIMIT 1").arg(g), {utente});
     const auto rientraOggi = [&] {
         DbSav().exec(QStringLiteral("UPDATE %1 SET DATAINF = ?, TIPOINF = 1 WHERE Id = ?").arg(g), {ctx().DataCorrente.iso(), infortunato});
@@ -461,10 +461,12 @@ TEST_F(GiornataTest, EachCupDayRunsTheDailyUpdateAndTheGameEndingAtTheWinnerPopU
     for (int i = 0; i < 40; ++i) {
         const Pannelli p = RicostruisciPannelli();
         const QString oggi = ctx().DataCorrente.iso();
-        if (conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CBFI' AND Data = ? AND PF = 0").arg(cal()), {oggi})) break;
+        if (conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CBFI' AND Data = ? AND PF = 0").arg(TabCalendario()), {oggi}))
+            break;
         if (p.partita.giocaOggi) PreparaPartitaUtente();
         const bool coppa =
-            conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE 'CB%' AND Data = ? AND PF = 0").arg(cal()), {oggi}) > 0;
+            conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE 'CB%' AND Data = ? AND PF = 0").arg(TabCalendario()), {oggi}) >
+            0;
         if (coppa) rientraOggi();
         ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
         if (!coppa) continue;
@@ -473,7 +475,7 @@ TEST_F(GiornataTest, EachCupDayRunsTheDailyUpdateAndTheGameEndingAtTheWinnerPopU
     }
     EXPECT_GE(giorniCoppa, 7);  // the rounds before the final
     const Data finale = ctx().DataCorrente;
-    ASSERT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CBFI' AND Data = ?").arg(cal()), {finale.iso()}), 1);
+    ASSERT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CBFI' AND Data = ?").arg(TabCalendario()), {finale.iso()}), 1);
     if (statoFrame().partita.giocaOggi) PreparaPartitaUtente();
     rientraOggi();
     const QByteArray prima = test::ImprontaSalvataggio(DbSav());
@@ -486,7 +488,7 @@ TEST_F(GiornataTest, EachCupDayRunsTheDailyUpdateAndTheGameEndingAtTheWinnerPopU
     RicostruisciPannelli();
     if (statoFrame().partita.giocaOggi) PreparaPartitaUtente();
     ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CB' AND Anno = '2008'").arg(Tab("Albo_"))), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CB' AND Anno = '2008'").arg(TabAlbo())), 1);
     EXPECT_TRUE(DbSav().cerca(g, infortunato, "DATAINF").isNull());
 }
 
@@ -518,7 +520,7 @@ TEST_F(GiornataSerieB, TheUsersSwapBeforeTheTipOffMakesTheStarterTheDaysRulesSee
     }
     PreparaPartitaUtente();
     // Each of the user's players' strength and grades before the day.
-    const QString g = Tab("Giocatori_");
+    const QString g = TabGiocatori();
     std::map<int, std::pair<double, double>> prima;
     {
         Cursore c = DbSav().query(QStringLiteral("SELECT Id, Forza, COALESCE(VOTO, 0) FROM %1 WHERE Squadra = ?").arg(g), {utente});
@@ -580,7 +582,7 @@ TEST_F(GiornataSerieB, TheUsersSwapBeforeTheTipOffMakesTheStarterTheDaysRulesSee
 TEST_F(GiornataSerieB, TheDaysRestGoesByWhatEachMatchFieldedNotByThePlacesAfterIt) {
     // A league day in a month whose market session is held (it would train
     // the players), without the user's match (its random club events).
-    const QString cal = Tab("Calendario_");
+    const QString cal = TabCalendario();
     for (int i = 0;; ++i) {
         ASSERT_LT(i, 300) << "no league day without the user's match";
         const Pannelli p = RicostruisciPannelli();
@@ -593,7 +595,7 @@ TEST_F(GiornataSerieB, TheDaysRestGoesByWhatEachMatchFieldedNotByThePlacesAfterI
         if (p.partita.giocaOggi) PreparaPartitaUtente();
         ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
     }
-    const QString g = Tab("Giocatori_");
+    const QString g = TabGiocatori();
     struct Scambio {
         int squadra = 0, titolare = 0, fuori = 0;
     };

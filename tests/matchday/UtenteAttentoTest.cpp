@@ -21,17 +21,15 @@ protected:
     std::vector<int> giocatori() {
         std::vector<int> r;
         Cursore c =
-            DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY rowid LIMIT 3").arg(Tab("Giocatori_")), {utente});
+            DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY rowid LIMIT 3").arg(TabGiocatori()), {utente});
         while (c.next()) r.push_back(c.valore(0).toInt());
         return r;
     }
     void infortuna(int id, int tipo) {
-        DbSav().exec(QStringLiteral("UPDATE %1 SET TIPOINF = ?, DATAINF = ?, TERAPIA = 0 WHERE Id = ?").arg(Tab("Giocatori_")),
+        DbSav().exec(QStringLiteral("UPDATE %1 SET TIPOINF = ?, DATAINF = ?, TERAPIA = 0 WHERE Id = ?").arg(TabGiocatori()),
                      {tipo, ctx().DataCorrente.piuGiorni(5 * tipo).iso(), id});
     }
-    int terapia(int id) {
-        return DbSav().scalar(QStringLiteral("SELECT TERAPIA FROM %1 WHERE Id = ?").arg(Tab("Giocatori_")), {id}).toInt();
-    }
+    int terapia(int id) { return DbSav().scalar(QStringLiteral("SELECT TERAPIA FROM %1 WHERE Id = ?").arg(TabGiocatori()), {id}).toInt(); }
     test::CartellaGioco cartella{true};
     int utente = 0;
 };
@@ -49,7 +47,7 @@ TEST_F(UtenteAttento, SavesAProgrammeAndBuysTherapiesForTypeTwoOrMore) {
 
     // A programme of the user's own is kept; no money, no therapy.
     ASSERT_TRUE(SalvaSettimana({7}));
-    DbSav().exec(QStringLiteral("UPDATE %1 SET Soldi = 100 WHERE Id = ?").arg(Tab("Squadre_")), {utente});
+    DbSav().exec(QStringLiteral("UPDATE %1 SET Soldi = 100 WHERE Id = ?").arg(TabSquadre()), {utente});
     infortuna(g[2], 4);
     PreparaPartitaUtente();
     EXPECT_EQ(CaricaSettimana(), std::vector<int>{7});

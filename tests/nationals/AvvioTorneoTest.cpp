@@ -26,9 +26,9 @@ protected:
     }
     // Nothing of a tournament was written.
     static void nienteScritto() {
-        EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'SQUADRA'").arg(Tab("Tab_"))), 0);
-        EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE 'N%'").arg(Tab("Calendario_"))), 0);
-        EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra BETWEEN 901 AND 989").arg(Tab("Giocatori_"))), 0);
+        EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'SQUADRA'").arg(TabImpostazioni())), 0);
+        EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE 'N%'").arg(TabCalendario())), 0);
+        EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra BETWEEN 901 AND 989").arg(TabGiocatori())), 0);
     }
     test::CartellaGioco cartella{true};
 };
@@ -37,7 +37,7 @@ TEST_F(AvvioTorneo, TheNewestSerieASeasonDecidesTheOffer) {
     test::AvviaCarrieraDiProva("A");
     QSet<int> famiglia;
     {
-        Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'NAZ_EU_AL'").arg(Tab("Squadre_")));
+        Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'NAZ_EU_AL'").arg(TabSquadre()));
         while (c.next()) famiglia.insert(c.valore(0).toInt());
     }
     ASSERT_FALSE(famiglia.isEmpty());
@@ -55,9 +55,9 @@ TEST_F(AvvioTorneo, TheNewestSerieASeasonDecidesTheOffer) {
         {"A", {{"2006", 1}, {"2007", 12}}, Sorteggiata},
     };
     for (const auto& c : casi) {
-        DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Serie = 'X_A'").arg(Tab("Albo_")));
+        DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Serie = 'X_A'").arg(TabAlbo()));
         for (const auto& [anno, posto] : c.stagioni)
-            DbSav().exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno) VALUES (?, 'X_A', ?)").arg(Tab("Albo_")),
+            DbSav().exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno) VALUES (?, 'X_A', ?)").arg(TabAlbo()),
                          {posto, QLatin1String(anno)});
         const int offerta = NazioneOfferta(QLatin1String(c.serie));
         switch (c.attesa) {
@@ -73,17 +73,17 @@ TEST_F(AvvioTorneo, TheNewestSerieASeasonDecidesTheOffer) {
         }
     }
     // A nation that could not fill the call-up screen is not offered.
-    DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Serie = 'X_A'").arg(Tab("Albo_")));
-    DbSav().exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno) VALUES (4, 'X_A', '2007')").arg(Tab("Albo_")));
+    DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Serie = 'X_A'").arg(TabAlbo()));
+    DbSav().exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno) VALUES (4, 'X_A', '2007')").arg(TabAlbo()));
     DbSav().exec(
         QStringLiteral("UPDATE %1 SET Nazionale = 'XXX' WHERE Nazionale = 'ITA' AND Id NOT IN (SELECT Id FROM %1 WHERE Nazionale = 'ITA' "
                        "ORDER BY Id LIMIT 11)")
-            .arg(Tab("Giocatori_")));
+            .arg(TabGiocatori()));
     EXPECT_EQ(NazioneOfferta(QStringLiteral("A")), 0);
     // Without the family there is nobody to draw.
-    DbSav().exec(QStringLiteral("UPDATE %1 SET Id = 9 WHERE Serie = 'X_A'").arg(Tab("Albo_")));
+    DbSav().exec(QStringLiteral("UPDATE %1 SET Id = 9 WHERE Serie = 'X_A'").arg(TabAlbo()));
     ASSERT_NE(NazioneOfferta(QStringLiteral("A")), 0);
-    DbSav().exec(QStringLiteral("UPDATE %1 SET Serie = 'NAZ_EU_HI' WHERE Serie = 'NAZ_EU_AL'").arg(Tab("Squadre_")));
+    DbSav().exec(QStringLiteral("UPDATE %1 SET Serie = 'NAZ_EU_HI' WHERE Serie = 'NAZ_EU_AL'").arg(TabSquadre()));
     EXPECT_EQ(NazioneOfferta(QStringLiteral("A")), 0);
 }
 
@@ -102,7 +102,7 @@ TEST_F(AvvioTorneo, RefusingKeepsTheClubAndGoesStraightToTheDraw) {
                            "Europei! Accettate l'invito?"));
     EXPECT_EQ(ctx().IdSquadraUtente, club);
     EXPECT_EQ(SquadraGestita(), club);
-    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Coach FROM %1 WHERE Id = 901").arg(Tab("Squadre_"))).toString(),
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Coach FROM %1 WHERE Id = 901").arg(TabSquadre())).toString(),
               DbSav().scalar(QStringLiteral("SELECT Coach FROM base.SQUADRE_BASE WHERE Id = 901")).toString());
     EXPECT_FALSE(schermi().contains(QStringLiteral("Convocazioni")));
     EXPECT_TRUE(schermi().contains(QStringLiteral("SorteggioEuropei")));
@@ -133,7 +133,7 @@ TEST_F(AvvioTorneo, AcceptingMakesTheUserTheNationsCoachByHisOwnName) {
     ASSERT_GT(test::AvviaTorneoDiProva(o), 0);
     EXPECT_TRUE(autopilota().messaggi().front().testo.endsWith(QStringLiteral("ai Campionati del Mondo! Accettate l'invito?")));
     EXPECT_EQ(ctx().IdSquadraUtente, 901);
-    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Coach FROM %1 WHERE Id = 901").arg(Tab("Squadre_"))).toString(),
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Coach FROM %1 WHERE Id = 901").arg(TabSquadre())).toString(),
               QStringLiteral("D'Annunzio"));
     EXPECT_EQ(schermi().mid(0, 2), (QStringList{"Convocazioni", "SorteggioMondiali"}));
 }
@@ -141,7 +141,7 @@ TEST_F(AvvioTorneo, AcceptingMakesTheUserTheNationsCoachByHisOwnName) {
 TEST_F(AvvioTorneo, NoTournamentWhenSwitchedOffUnknownOrShortOfNations) {
     // Switched off on the preferences screen: the planner opens.
     test::OpzioniTorneo o;
-    o.prima = [] { DbSav().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('BATCH', 'NAZIO')").arg(Tab("Tab_"))); };
+    o.prima = [] { DbSav().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('BATCH', 'NAZIO')").arg(TabImpostazioni())); };
     EXPECT_EQ(test::AvviaTorneoDiProva(o), 0);
     autopilota().svuota();
     ContinuaPremiAnnuali();
@@ -154,7 +154,7 @@ TEST_F(AvvioTorneo, NoTournamentWhenSwitchedOffUnknownOrShortOfNations) {
     nienteScritto();
     // Only twelve European nations have players: no European championship.
     DbSav().exec(QStringLiteral("UPDATE %1 SET Nazionale = 'XXX' WHERE Nazionale IN (SELECT Stato FROM %2 WHERE Id BETWEEN 914 AND 919)")
-                     .arg(Tab("Giocatori_"), Tab("Squadre_")));
+                     .arg(TabGiocatori(), TabSquadre()));
     autopilota().svuota();
     EXPECT_FALSE(AvviaTorneoNazionali(QStringLiteral("EURO")));
     EXPECT_TRUE(autopilota().messaggi().isEmpty());  // nobody was asked

@@ -36,15 +36,15 @@ protected:
     }
     static int vincitori(const Torneo& t) {
         return DbSav()
-            .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND Anno = '2007'").arg(Tab("Albo_")), {QLatin1String(t.albo)})
+            .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND Anno = '2007'").arg(TabAlbo()), {QLatin1String(t.albo)})
             .toInt();
     }
     static void finito(const Torneo& t, int club) {
         EXPECT_FALSE(TorneoInCorso());
         EXPECT_EQ(vincitori(t), 1);
         EXPECT_EQ(ctx().IdSquadraUtente, club);
-        EXPECT_EQ(
-            DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra BETWEEN 901 AND 989").arg(Tab("Giocatori_"))).toInt(), 0);
+        EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra BETWEEN 901 AND 989").arg(TabGiocatori())).toInt(),
+                  0);
         // Closing a calendar screen again ends nothing.
         EXPECT_FALSE(ChiudiCalendarioNazionale());
         EXPECT_EQ(vincitori(t), 1);

@@ -33,7 +33,7 @@ struct Gara {
 std::vector<Gara> gare(const QString& condizione, const Parametri& p = {}) {
     std::vector<Gara> r;
     Cursore c = DbSav().query(QStringLiteral("SELECT Data, Serie, Gio, Casa, Ospiti, PF, PS, Vista FROM %1 WHERE %2 ORDER BY Gio, rowid")
-                                  .arg(Tab("Calendario_"), condizione),
+                                  .arg(TabCalendario(), condizione),
                               p);
     while (c.next())
         r.push_back({c.valore(0).toString(), c.valore(1).toString(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toInt(),
@@ -110,7 +110,6 @@ TEST_P(TorneoCompleto, FromTheStartToThePlanner) {
     const Caso caso = GetParam();
     const Torneo& t = *TorneoDaFormula(QLatin1String(caso.formula));
     const int G = t.gironi, S = t.perGirone;
-    const QString giocatori = QStringLiteral("Giocatori_");
     test::OpzioniTorneo o;
     o.formula = QLatin1String(caso.formula);
     o.italia = caso.italia;
@@ -121,16 +120,16 @@ TEST_P(TorneoCompleto, FromTheStartToThePlanner) {
     o.prima = [&] {
         Cursore c = DbSav().query(QStringLiteral("SELECT G.Id, G.Squadra FROM %1 G JOIN %2 S ON S.Id = G.Squadra WHERE S.Serie = 'A' "
                                                  "AND G.Nazionale = 'ITA' AND G.Squadra <> ? ORDER BY G.Forza DESC LIMIT 1")
-                                      .arg(Tab(giocatori), Tab("Squadre_")),
+                                      .arg(TabGiocatori(), TabSquadre()),
                                   {ctx().IdSquadraUtente});
         ASSERT_TRUE(c.next());
         prestato = c.valore(0).toInt();
         squadraPrestito = c.valore(1).toInt();
         proprietario = squadraPrestito == 4 ? 5 : 4;
-        DbSav().exec(QStringLiteral("UPDATE %1 SET SqPrestito = ? WHERE Id = ?").arg(Tab(giocatori)), {proprietario, prestato});
+        DbSav().exec(QStringLiteral("UPDATE %1 SET SqPrestito = ? WHERE Id = ?").arg(TabGiocatori()), {proprietario, prestato});
         ImpostaArchiviaGiocatore([&](int id, int, int) {
             archiviati.emplace_back(
-                id, DbSav().scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(Tab(giocatori)), {id}).toInt());
+                id, DbSav().scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(TabGiocatori()), {id}).toInt());
         });
     };
     const int club = test::AvviaTorneoDiProva(o);
@@ -141,7 +140,7 @@ TEST_P(TorneoCompleto, FromTheStartToThePlanner) {
     EXPECT_TRUE(ctx().ModalitaNazionale);
     EXPECT_EQ(ctx().IdSquadraUtente, caso.italia ? 901 : club);
     EXPECT_EQ(SquadraGestita(), caso.italia ? 901 : club);
-    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Coach FROM %1 WHERE Id = 901").arg(Tab("Squadre_"))).toString(),
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Coach FROM %1 WHERE Id = 901").arg(TabSquadre())).toString(),
               caso.italia ? QStringLiteral("Allenatore")
                           : DbSav().scalar(QStringLiteral("SELECT Coach FROM base.SQUADRE_BASE WHERE Id = 901")).toString());
     const std::vector<int> partecipanti = PartecipantiTorneo(t);
@@ -151,11 +150,11 @@ TEST_P(TorneoCompleto, FromTheStartToThePlanner) {
     }
     for (int n : partecipanti)
         EXPECT_EQ(DbSav()
-                      .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND SqPrestito <> 0").arg(Tab(giocatori)), {n})
+                      .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND SqPrestito <> 0").arg(TabGiocatori()), {n})
                       .toInt(),
                   12)
             << n;
-    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(Tab(giocatori)), {prestato}).toInt(),
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(TabGiocatori()), {prestato}).toInt(),
               squadraPrestito);
 
     // The first round: one nation of each pot in each group, on its dates.
@@ -254,7 +253,7 @@ TEST_P(TorneoCompleto, FromTheStartToThePlanner) {
     const std::vector<Gara> finale = fase(t.codice("FI"));
     ASSERT_EQ(finale.size(), 1u);
     // (the base's roll of honour brings earlier tournaments)
-    Cursore albo = DbSav().query(QStringLiteral("SELECT Id, Anno, PLAYER FROM %1 WHERE Serie = ? AND Anno >= '2007'").arg(Tab("Albo_")),
+    Cursore albo = DbSav().query(QStringLiteral("SELECT Id, Anno, PLAYER FROM %1 WHERE Serie = ? AND Anno >= '2007'").arg(TabAlbo()),
                                  {QLatin1String(t.albo)});
     ASSERT_TRUE(albo.next());
     EXPECT_EQ(albo.valore(0).toInt(), finale[0].vincitore());
@@ -263,11 +262,11 @@ TEST_P(TorneoCompleto, FromTheStartToThePlanner) {
     EXPECT_FALSE(albo.next());
 
     // Everyone home, the loan kept, the history written while at the nation.
-    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra BETWEEN 901 AND 989").arg(Tab(giocatori))).toInt(), 0);
-    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE SqPrestito <> 0").arg(Tab(giocatori))).toInt(), 1);
-    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT SqPrestito FROM %1 WHERE Id = ?").arg(Tab(giocatori)), {prestato}).toInt(),
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra BETWEEN 901 AND 989").arg(TabGiocatori())).toInt(), 0);
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE SqPrestito <> 0").arg(TabGiocatori())).toInt(), 1);
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT SqPrestito FROM %1 WHERE Id = ?").arg(TabGiocatori()), {prestato}).toInt(),
               proprietario);
-    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(Tab(giocatori)), {prestato}).toInt(),
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(TabGiocatori()), {prestato}).toInt(),
               squadraPrestito);
     QSet<int> storia;
     for (const auto& [id, squadra] : archiviati) {
@@ -276,22 +275,22 @@ TEST_P(TorneoCompleto, FromTheStartToThePlanner) {
     }
     EXPECT_GE(storia.size(), 12 * t.nazioni());
     EXPECT_EQ(static_cast<size_t>(storia.size()), archiviati.size());  // once each
-    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT SUM(PG) + SUM(PT) + SUM(MINU) + SUM(RO) FROM %1").arg(Tab(giocatori))).toInt(), 0);
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT SUM(PG) + SUM(PT) + SUM(MINU) + SUM(RO) FROM %1").arg(TabGiocatori())).toInt(), 0);
 
     // The user's club and name back, every line-up whole.
     EXPECT_EQ(ctx().IdSquadraUtente, club);
     EXPECT_EQ(ctx().NomeAllenatore, QStringLiteral("Allenatore"));
     EXPECT_FALSE(ctx().ModalitaNazionale);
-    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Coach FROM %1 WHERE Id = 901").arg(Tab("Squadre_"))).toString(),
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Coach FROM %1 WHERE Id = 901").arg(TabSquadre())).toString(),
               DbSav().scalar(QStringLiteral("SELECT Coach FROM base.SQUADRE_BASE WHERE Id = 901")).toString());
     EXPECT_EQ(
         DbSav()
             .scalar(QStringLiteral("SELECT count(*) FROM (SELECT Squadra, Posiz FROM %1 WHERE Posiz > 0 AND Squadra NOT IN (999, 995) "
                                    "GROUP BY Squadra, Posiz HAVING count(*) > 1)")
-                        .arg(Tab(giocatori)))
+                        .arg(TabGiocatori()))
             .toInt(),
         0);
-    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'SQUADRA'").arg(Tab("Tab_"))).toInt(), 0);
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'SQUADRA'").arg(TabImpostazioni())).toInt(), 0);
 
     // A calendar screen after every day, the planner at the end.
     QStringList schermi;

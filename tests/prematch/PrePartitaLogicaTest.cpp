@@ -142,7 +142,7 @@ protected:
     // A played game between two made-up ids.
     void gara(const char* data, int casa, int ospiti, int pf, int ps, const char* serie = "A") {
         DbSav().exec(
-            QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, PF, PS) VALUES (?, 1, ?, ?, ?, ?, ?)").arg(Tab("Calendario_")),
+            QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, PF, PS) VALUES (?, 1, ?, ?, ?, ?, ?)").arg(TabCalendario()),
             {data, serie, casa, ospiti, pf, ps});
     }
     test::CartellaGioco cartella{true};
@@ -168,14 +168,14 @@ TEST_F(PrePartitaCarriera, RunsOfResultsAndHeadToHead) {
 TEST_F(PrePartitaCarriera, ComparisonWithoutGamesWithoutAttemptsAndWithCupRows) {
     Database& db = DbSav();
     const int altro =
-        db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Squadre_")), {utente})
+        db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' AND Id <> ? ORDER BY Id LIMIT 1").arg(TabSquadre()), {utente})
             .toInt();
     ConfrontoSquadre c = CalcolaConfronto(db, utente, altro);
     EXPECT_EQ(c.Record[0], QStringLiteral("0-0 in casa"));
     EXPECT_EQ(c.Record[1], QStringLiteral("0-0 in trasferta"));
     EXPECT_EQ(c.Due[0], QStringLiteral("--"));
     EXPECT_EQ(c.Assist[0], QStringLiteral("0"));
-    const QString g = Tab("Giocatori_");
+    const QString g = TabGiocatori();
     db.exec(QStringLiteral("UPDATE %1 SET PG = 0, S2 = 0, T2 = 0, S3 = 0, T3 = 0, TLS = 0, TLT = 0, RI = 0, A = 0 WHERE Squadra IN (?, ?)")
                 .arg(g),
             {utente, altro});
@@ -184,8 +184,8 @@ TEST_F(PrePartitaCarriera, ComparisonWithoutGamesWithoutAttemptsAndWithCupRows) 
         QStringLiteral("UPDATE %1 SET PG = 10, S2 = 30, T2 = 61, S3 = 0, T3 = 0, TLS = 9, TLT = 12, RI = 50, A = 142 WHERE Id = ?").arg(g),
         {uno});
     // His cup games add to his league games.
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE Id = ?").arg(Tab("Giocatori_Coppe_")), {uno});
-    db.exec(QStringLiteral("INSERT INTO %1 (Id, PG, S2, T2, RI, A) VALUES (?, 2, 0, 0, 10, 0)").arg(Tab("Giocatori_Coppe_")), {uno});
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Id = ?").arg(TabGiocatoriCoppe()), {uno});
+    db.exec(QStringLiteral("INSERT INTO %1 (Id, PG, S2, T2, RI, A) VALUES (?, 2, 0, 0, 10, 0)").arg(TabGiocatoriCoppe()), {uno});
     // From the season start on: a cup game counts, a friendly does not.
     const QByteArray inizio = InizioStagioneConfronto(db).iso().toLatin1();
     gara(inizio.constData(), utente, altro, 80, 70, "CIQ");
@@ -218,14 +218,14 @@ TEST_F(PrePartitaCarriera, RefereesAreDrawnOnceAndForgottenWhenTheDayPlaysTheMat
     ConfermaPrePartita(SceltePrePartita{}, d.filePath("pref.vrn"), QStringLiteral("Serie A"));
     EXPECT_TRUE(QFile::exists(d.filePath("pref.vrn")));
     // Kept until the day plays the match, with the day.
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab("Tab_"))).toInt(), 1);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(TabImpostazioni())).toInt(), 1);
     CollegaLogicaGioco();
     GiocaGiornata();
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab("Tab_"))).toInt(), 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(TabImpostazioni())).toInt(), 0);
     // A competition without a logo has no referees and stores none.
     const auto nessuno = VerificaArbitri(db, "XXXX");
     EXPECT_TRUE(nessuno[0].isEmpty());
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab("Tab_"))).toInt(), 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(TabImpostazioni())).toInt(), 0);
 }
 
 }  // namespace
@@ -245,7 +245,7 @@ TEST_F(PrePartitaCarriera, TheRefereesMoveNoneOfTheGamesDraws) {
         const auto arbitri = CaricaPrePartita(utente, altro, QLatin1String(serie)).Arbitri;
         for (const QString& n : arbitri) EXPECT_FALSE(n.isEmpty()) << serie;
         EXPECT_EQ(Rnd(), senzaApertura) << serie;
-        db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab("Tab_")));
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'ARBITRO'").arg(TabImpostazioni()));
     }
 }
 
@@ -259,7 +259,7 @@ TEST_F(PrePartitaCarriera, AnOpeningThatCannotBeWrittenLeavesNothingAndDrawsTheS
     const auto apri = [&] {
         std::pair<std::array<QString, 3>, double> r{CaricaPrePartita(utente, altro, "A").Arbitri, 0};
         r.second = Rnd();
-        db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab("Tab_")));
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'ARBITRO'").arg(TabImpostazioni()));
         return r;
     };
     // The game's draws and those of what is only shown, both from the start.
@@ -270,7 +270,7 @@ TEST_F(PrePartitaCarriera, AnOpeningThatCannotBeWrittenLeavesNothingAndDrawsTheS
     daCapo();
     const auto unaVolta = apri();
     daCapo();
-    test::RifiutaScrittura(db, QStringLiteral("INSERT"), Tab("Tab_"), QStringLiteral("NEW.Chiave = 'ARBITRO'"));
+    test::RifiutaScrittura(db, QStringLiteral("INSERT"), TabImpostazioni(), QStringLiteral("NEW.Chiave = 'ARBITRO'"));
     const QByteArray prima = test::ImprontaSalvataggio(db);
     EXPECT_THROW(CaricaPrePartita(utente, altro, "A"), ErroreDb);
     EXPECT_EQ(test::ImprontaSalvataggio(db), prima);

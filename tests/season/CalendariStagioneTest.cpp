@@ -124,27 +124,27 @@ protected:
     void TearDown() override { test::ChiudiCarrieraDiProva(); }
 
     Database& db() { return DbSav(); }
-    QString cal() { return Tab("Calendario_"); }
-    QString sq() { return Tab("Squadre_"); }
     int id(const QString& serie, int k) {
-        return db().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? ORDER BY Id LIMIT 1 OFFSET ?").arg(sq()), {serie, k}).toInt();
+        return db()
+            .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? ORDER BY Id LIMIT 1 OFFSET ?").arg(TabSquadre()), {serie, k})
+            .toInt();
     }
     // Every game of the season played, the home club winning; Serie A's and
     // the cup's winners in the roll of honour of season `anno`.
     void giocaTutto(int anno) {
-        db().exec(QStringLiteral("UPDATE %1 SET PF = 80, PS = 70, V = 1 WHERE PF = 0").arg(cal()));
-        db().exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno) VALUES (?, 'A', ?)").arg(Tab("Albo_")),
+        db().exec(QStringLiteral("UPDATE %1 SET PF = 80, PS = 70, V = 1 WHERE PF = 0").arg(TabCalendario()));
+        db().exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno) VALUES (?, 'A', ?)").arg(TabAlbo()),
                   {id("A", 0), QString::number(anno)});
-        db().exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno) VALUES (?, 'CI', ?)").arg(Tab("Albo_")),
+        db().exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno) VALUES (?, 'CI', ?)").arg(TabAlbo()),
                   {id("A", 1), QString::number(anno)});
     }
     // The summary's moves: two clubs relegated into B1A, which now holds 16
     // against 12; B2A 15 against 13, B2C 13 against 15.
     void spostamentiRiepilogo() {
         for (int k = 0; k < 2; ++k)
-            db().exec(QStringLiteral("UPDATE %1 SET Serie = 'B1A', Posizione = 99 WHERE Id = ?").arg(sq()), {id("B1B", 0)});
-        db().exec(QStringLiteral("UPDATE %1 SET Serie = 'B2A' WHERE Id = ?").arg(sq()), {id("B2B", 0)});
-        db().exec(QStringLiteral("UPDATE %1 SET Serie = 'B2D' WHERE Id = ?").arg(sq()), {id("B2C", 0)});
+            db().exec(QStringLiteral("UPDATE %1 SET Serie = 'B1A', Posizione = 99 WHERE Id = ?").arg(TabSquadre()), {id("B1B", 0)});
+        db().exec(QStringLiteral("UPDATE %1 SET Serie = 'B2A' WHERE Id = ?").arg(TabSquadre()), {id("B2B", 0)});
+        db().exec(QStringLiteral("UPDATE %1 SET Serie = 'B2D' WHERE Id = ?").arg(TabSquadre()), {id("B2C", 0)});
     }
     // The steps of the season end up to the Supercup, as the chain runs
     // them: one transaction each.
@@ -172,7 +172,8 @@ protected:
     };
     std::vector<Gara> daGiocare() {
         std::vector<Gara> r;
-        Cursore c = db().query(QStringLiteral("SELECT Data, Serie, Gio, Casa, Ospiti FROM %1 WHERE PF = 0 ORDER BY rowid").arg(cal()));
+        Cursore c =
+            db().query(QStringLiteral("SELECT Data, Serie, Gio, Casa, Ospiti FROM %1 WHERE PF = 0 ORDER BY rowid").arg(TabCalendario()));
         while (c.next())
             r.push_back({*Data::daIso(c.valore(0).toString()), c.valore(1).toString(), c.valore(2).toInt(), c.valore(3).toInt(),
                          c.valore(4).toInt()});
@@ -184,14 +185,15 @@ protected:
         ASSERT_FALSE(s.empty());
         // League sizes, each club in its own league only.
         for (const Campionato& c : Campionati()) {
-            EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = ?").arg(sq()), {c.serie}).toInt(), c.squadre)
+            EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = ?").arg(TabSquadre()), {c.serie}).toInt(),
+                      c.squadre)
                 << c.serie.toStdString();
             const int estranee =
                 db().scalar(
                         QStringLiteral(
                             "SELECT COUNT(*) FROM %1 C WHERE C.PF = 0 AND C.Serie = ?1 AND (NOT EXISTS (SELECT 1 FROM %2 S WHERE "
                             "S.Id = C.Casa AND S.Serie = ?1) OR NOT EXISTS (SELECT 1 FROM %2 S WHERE S.Id = C.Ospiti AND S.Serie = ?1))")
-                            .arg(cal(), sq()),
+                            .arg(TabCalendario(), TabSquadre()),
                         {c.serie})
                     .toInt();
             EXPECT_EQ(estranee, 0) << c.serie.toStdString();
@@ -233,12 +235,13 @@ protected:
         for (const auto& [d, ids] : club)
             for (int c : ids) EXPECT_EQ(ids.count(c), 1u) << "club " << c << " on " << d.testo().toStdString();
         // The user's games marked, and only his.
-        EXPECT_EQ(
-            db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PF = 0 AND (Vista = ?1) <> (Casa = ?1 OR Ospiti = ?1)").arg(cal()),
-                        {utente})
-                .toInt(),
-            0);
-        EXPECT_GT(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PF = 0 AND Vista = ?").arg(cal()), {utente}).toInt(), 0);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PF = 0 AND (Vista = ?1) <> (Casa = ?1 OR Ospiti = ?1)")
+                                  .arg(TabCalendario()),
+                              {utente})
+                      .toInt(),
+                  0);
+        EXPECT_GT(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PF = 0 AND Vista = ?").arg(TabCalendario()), {utente}).toInt(),
+                  0);
     }
     test::CartellaGioco cartella{true};
     int utente = 0;
@@ -247,19 +250,19 @@ protected:
 TEST_F(NuoviCalendari, DueFiniStagioneDiFilaDannoStagioniComeLaPrima) {
     giocaTutto(2008);
     spostamentiRiepilogo();
-    const int primaCbel = db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = 'CBEL'").arg(cal())).toInt();
+    const int primaCbel = db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = 'CBEL'").arg(TabCalendario())).toInt();
     passiNuovaStagione(2008);
     for (const char* g : {"B1A", "B1B", "B2A", "B2B", "B2C", "B2D"})
-        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = ?").arg(sq()), {g}).toInt(), 14) << g;
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Posizione <> 0").arg(sq())).toInt(), 0);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = ?").arg(TabSquadre()), {g}).toInt(), 14) << g;
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Posizione <> 0").arg(TabSquadre())).toInt(), 0);
     verificaStagione(2008);
     // The first season's cup round is still there beside the new one.
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = 'CBEL'").arg(cal())).toInt(), primaCbel + 32);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = 'CBEL'").arg(TabCalendario())).toInt(), primaCbel + 32);
     // The step run again writes nothing.
-    const int righe = db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(cal())).toInt();
+    const int righe = db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(TabCalendario())).toInt();
     CreaCalendariNuovaStagione(2008);
     FissaSupercoppa(2008);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(cal())).toInt(), righe);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(TabCalendario())).toInt(), righe);
 
     // The next season, ended in 2009.
     giocaTutto(2009);
@@ -277,8 +280,8 @@ TEST_F(NuoviCalendari, UnCampionatoDiMisuraSbagliataFermaIlPassoSenzaScrivere) {
     const Caso casi[] = {{"A2", "A"}, {"C1C", "DALT"}, {"C1A", "B2B"}};
     for (const Caso& c : casi) {
         const int club = id(QLatin1String(c.serie), 0);
-        db().exec(QStringLiteral("UPDATE %1 SET Serie = ? WHERE Id = ?").arg(sq()), {QLatin1String(c.verso), club});
-        const int righe = db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(cal())).toInt();
+        db().exec(QStringLiteral("UPDATE %1 SET Serie = ? WHERE Id = ?").arg(TabSquadre()), {QLatin1String(c.verso), club});
+        const int righe = db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(TabCalendario())).toInt();
         try {
             Transazione t(db());
             CreaCalendariNuovaStagione(2008);
@@ -287,8 +290,8 @@ TEST_F(NuoviCalendari, UnCampionatoDiMisuraSbagliataFermaIlPassoSenzaScrivere) {
         } catch (const ErroreDb& e) {
             EXPECT_TRUE(e.messaggio().contains(QLatin1String(c.serie))) << e.messaggio().toStdString();
         }
-        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(cal())).toInt(), righe);
-        db().exec(QStringLiteral("UPDATE %1 SET Serie = ? WHERE Id = ?").arg(sq()), {QLatin1String(c.serie), club});
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(TabCalendario())).toInt(), righe);
+        db().exec(QStringLiteral("UPDATE %1 SET Serie = ? WHERE Id = ?").arg(TabSquadre()), {QLatin1String(c.serie), club});
     }
 }
 
@@ -298,7 +301,7 @@ TEST_F(NuoviCalendari, UnCampionatoDiMisuraSbagliataFermaIlPassoSenzaScrivere) {
 TEST_F(NuoviCalendari, EstateERitiriSullaBaseReale) {
     giocaTutto(2008);
     spostamentiRiepilogo();
-    const long long ritiratiPrima = db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Ritiro = 1").arg(Tab("Giocatori_"))).toLong();
+    const long long ritiratiPrima = db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Ritiro = 1").arg(TabGiocatori())).toLong();
     auto cronometra = [](const char* nome, const std::function<void()>& f) {
         const auto t0 = std::chrono::steady_clock::now();
         Transazione t(DbSav());
@@ -320,23 +323,21 @@ TEST_F(NuoviCalendari, EstateERitiriSullaBaseReale) {
     cronometra("InvecchiaERitira", [] { InvecchiaERitira(); });
     cronometra("AzzeramentiNuovaStagione", [] { AzzeramentiNuovaStagione(); });
 
-    const QString g = Tab("Giocatori_");
+    const QString g = TabGiocatori();
     for (const Campionato& c : Campionati()) {
         const int fuori =
             db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 S WHERE S.Serie = ? AND (SELECT COUNT(*) FROM %2 G WHERE G.Squadra = S.Id) "
                                        "NOT BETWEEN 10 AND 18")
-                            .arg(sq(), g),
+                            .arg(TabSquadre(), g),
                         {c.serie})
                 .toInt();
         EXPECT_EQ(fuori, 0) << c.serie.toStdString();
     }
     // The summer's moves are dated 1 August; only the surplus releases keep the month of the last game.
-    EXPECT_GT(
-        db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Data = '2008-08-01' AND A <> 999").arg(Tab("Trasferimenti_"))).toInt(),
-        0);
+    EXPECT_GT(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Data = '2008-08-01' AND A <> 999").arg(TabTrasferimenti())).toInt(),
+              0);
     EXPECT_EQ(
-        db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Data <> '2008-08-01' AND A <> 999").arg(Tab("Trasferimenti_"))).toInt(),
-        0);
+        db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Data <> '2008-08-01' AND A <> 999").arg(TabTrasferimenti())).toInt(), 0);
     // Everybody at his retirement age has retired, the user's players aside.
     EXPECT_GT(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Ritiro = 1").arg(g)).toLong(), ritiratiPrima);
     EXPECT_EQ(
@@ -349,7 +350,7 @@ TEST_F(NuoviCalendari, EstateERitiriSullaBaseReale) {
     EXPECT_EQ(
         db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Oggetto IN ('Sponsor', 'Sponsor Tecnico', 'Diritti TV', 'Merchandising', "
                                    "'Allenamenti') AND Data = '2008-05-04'")
-                        .arg(Tab("News_")))
+                        .arg(TabNews()))
             .toInt(),
         5);
     verificaStagione(2008);
@@ -362,11 +363,11 @@ TEST_F(NuoviCalendari, LaCatenaRiprendeOgniPassoDelRinnovoDopoUnErrore) {
     // The user stays at his club; the summer tournament is switched off.
     autopilota().registraSchermo(QStringLiteral("CambiaSquadra"),
                                  [](const ParametriSchermo&) { ConcludiPasso(PassoFineStagione::CambioSquadra); });
-    db().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('BATCH', 'NAZIO')").arg(Tab("Tab_")));
+    db().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('BATCH', 'NAZIO')").arg(TabImpostazioni()));
     giocaTutto(2008);
     spostamentiRiepilogo();
     // The summary's steps are done and read: the chain goes on with the rollover.
-    db().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('FINESTAGIONE', '2008', ?)").arg(Tab("Tab_")),
+    db().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('FINESTAGIONE', '2008', ?)").arg(TabImpostazioni()),
               {QString::number(static_cast<int>(PassoFineStagione::Riepilogo))});
     // Every cell of every table of the career, as the step before left it.
     auto impronta = [this] { return test::ImpronteTabelle(db()); };
@@ -386,7 +387,7 @@ TEST_F(NuoviCalendari, LaCatenaRiprendeOgniPassoDelRinnovoDopoUnErrore) {
     ImpostaOsservatoreFineStagione({});
     ProseguiFineStagione();
     EXPECT_EQ(LeggiStatoFineStagione().fatto, PassoFineStagione::Premi);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Oggetto = 'Sponsor Tecnico'").arg(Tab("News_"))).toInt(),
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Oggetto = 'Sponsor Tecnico'").arg(TabNews())).toInt(),
               2);  // the career's and this one
     verificaStagione(2008);
 }

@@ -58,8 +58,6 @@ struct Caso {
     const char* nome = nullptr;
 };
 
-QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
-
 // The run without the refusal depends on the road alone.
 QString Strada(const Caso& c) {
     QString s = c.estate == StradaEstiva::Torneo ? QStringLiteral("Torneo") : QStringLiteral("Amichevoli");
@@ -105,9 +103,10 @@ Esito Percorri(const Caso& c, bool guasto) {
     if (slot == 0) return e;
     Database& db = DbSav();
     if (c.estate == StradaEstiva::Amichevoli)
-        db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('BATCH', 'NAZIO')").arg(Tab(QStringLiteral("Tab_"))));
+        db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('BATCH', 'NAZIO')").arg(TabImpostazioni()));
     if (c.ritiri)
-        db.exec(QStringLiteral("UPDATE %1 SET EtaMax = Eta WHERE Squadra = ? AND Durata <= 1").arg(giocatori()), {ctx().IdSquadraUtente});
+        db.exec(QStringLiteral("UPDATE %1 SET EtaMax = Eta WHERE Squadra = ? AND Durata <= 1").arg(TabGiocatori()),
+                {ctx().IdSquadraUtente});
     if (guasto && c.passo != PassoFineStagione::Nessuno)
         ImpostaGuastoFineStagione(c.passo, [] { throw ErroreDb(QStringLiteral("guasto di prova")); });
     const bool rifiuto = guasto && c.rifiuto;
@@ -117,7 +116,7 @@ Esito Percorri(const Caso& c, bool guasto) {
             if (c.sorteggio && p == PassoFineStagione::PremiOrdine)
                 DbSav().exec(QStringLiteral("UPDATE %1 SET Id = 9 WHERE rowid = (SELECT rowid FROM %1 WHERE Serie = 'X_A' ORDER BY "
                                             "Val(Anno) DESC, rowid DESC LIMIT 1)")
-                                 .arg(Tab(QStringLiteral("Albo_"))));
+                                 .arg(TabAlbo()));
             if (rifiuto && p == c.dopo) test::RifiutaScrittura(DbSav(), QLatin1String(c.rifiuto), Tab(QLatin1String(c.tabella)));
         });
 

@@ -41,15 +41,14 @@ QStringList controlli(int anno) {
     const int doppi = conta(
         QStringLiteral("SELECT count(*) FROM (SELECT Id FROM %1 WHERE Anno = ? AND Comp IN ('A','A2','B1A','B1B','B2A','B2B','B2C','B2D',"
                        "'C1A','C1B','C1C','C1D','C1E','C1F','C1G','C1H') GROUP BY Id HAVING count(*) <> 1)")
-            .arg(Tab(QStringLiteral("Squadre_Storico_"))),
+            .arg(TabSquadreStorico()),
         {anno});
     if (doppi > 0) r << QStringLiteral("%1 squadre senza un solo archivio di campionato").arg(doppi);
-    const int archiviate = conta(QStringLiteral("SELECT count(DISTINCT Id) FROM %1 WHERE Anno = ? AND Comp IN ('A','A2')")
-                                     .arg(Tab(QStringLiteral("Squadre_Storico_"))),
-                                 {anno});
+    const int archiviate =
+        conta(QStringLiteral("SELECT count(DISTINCT Id) FROM %1 WHERE Anno = ? AND Comp IN ('A','A2')").arg(TabSquadreStorico()), {anno});
     if (archiviate != 34) r << QStringLiteral("%1 squadre di A e A2 archiviate invece di 34").arg(archiviate);
     const QString y = QString::number(anno);
-    const QString tab = Tab(QStringLiteral("Tab_")), albo = Tab(QStringLiteral("Albo_")), coppe = Tab(QStringLiteral("Coppe_"));
+    const QString tab = TabImpostazioni(), albo = TabAlbo(), coppe = TabCoppe();
     // What the summary stored and the steps after it read: the 32 moves, the
     // six Italian entrants, the ranking points, the champion and the coach's
     // three records, full European fields.
@@ -77,7 +76,7 @@ QStringList conteggi() {
                           "Finanze_", "Trasferimenti_"})
         r << QStringLiteral("%1 %2").arg(QLatin1String(t)).arg(conta(QStringLiteral("SELECT count(*) FROM %1").arg(Tab(QLatin1String(t)))));
     r << QStringLiteral("soldi %1")
-             .arg(DbSav().scalar(QStringLiteral("SELECT sum(Soldi) FROM %1").arg(Tab(QStringLiteral("Squadre_")))).toDouble(), 0, 'f', 3);
+             .arg(DbSav().scalar(QStringLiteral("SELECT sum(Soldi) FROM %1").arg(TabSquadre())).toDouble(), 0, 'f', 3);
     return r;
 }
 
@@ -133,7 +132,7 @@ struct PlannerAperto : PortaSchermi {
 TEST_F(FineStagioneGiocata, TheSeasonEndStaysOpenUntilTheSummerStarts) {
     // No summer tournament: the awards lead to the friendlies planner, left
     // open. A quit now must not lose the summer.
-    DbSav().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('BATCH', 'NAZIO')").arg(Tab(QStringLiteral("Tab_"))));
+    DbSav().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('BATCH', 'NAZIO')").arg(TabImpostazioni()));
     PlannerAperto planner;
     porte().schermi = &planner;
     ASSERT_EQ(CaricaCarriera(slot), EsitoCaricamento::Caricata);

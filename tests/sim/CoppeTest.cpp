@@ -26,7 +26,7 @@ TEST(CoppeSimulatore, AFinalIsLateOnlyAfterTheLastSerieARoundOfItsSeasonsCalenda
     test::CartellaGioco cartella{true};
     test::AvviaCarrieraDiProva();
     Database& db = DbSav();
-    const QString cal = Tab("Calendario_");
+    const QString cal = TabCalendario();
     const QString ultimaA = db.scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = 'A'").arg(cal)).toString();
     ASSERT_GT(ultimaA, QStringLiteral("2008-03-01"));
     const int casa = db.scalar(QStringLiteral("SELECT Casa FROM %1 WHERE Serie = 'A' ORDER BY Data, rowid LIMIT 1").arg(cal)).toInt();

@@ -24,7 +24,7 @@ TEST(RapportoSimulatore, LeagueAveragesComeFromTheGamesEvenWhenPlayersLeave) {
     sim::OsservaPartite();
     ASSERT_TRUE(test::GiocaFinoA(Data(2007, 10, 15))) << ctx().DataCorrente.testo().toStdString();
     Database& db = DbSav();
-    const QString cal = Tab("Calendario_"), gioc = Tab("Giocatori_");
+    const QString cal = TabCalendario(), gioc = TabGiocatori();
     const QString leghe = QStringLiteral("'") + GironiCampionato().join(QStringLiteral("','")) + u'\'';
     const int gare = db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0 AND Serie IN (%2)").arg(cal, leghe)).toInt();
     ASSERT_GT(gare, 100);
@@ -60,7 +60,7 @@ TEST(RapportoSimulatore, TheDaysMarketWatchFindsSilentDeparturesAndShortClubs) {
     test::CartellaGioco cartella{true};
     const int utente = test::AvviaCarrieraDiProva();
     Database& db = DbSav();
-    const QString gioc = Tab("Giocatori_");
+    const QString gioc = TabGiocatori();
     const auto uno = [&](const char* ordine) {
         return db
             .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY %2 LIMIT 1").arg(gioc, QLatin1String(ordine)), {utente})
@@ -86,7 +86,7 @@ TEST(RapportoSimulatore, TheDaysMarketWatchFindsSilentDeparturesAndShortClubs) {
     EXPECT_TRUE(sim::AnomalieGiornataMercato(prima, corti).isEmpty());
 
     // A league club left with nine, told once.
-    const int club = db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' ORDER BY Id LIMIT 1").arg(Tab("Squadre_"))).toInt();
+    const int club = db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' ORDER BY Id LIMIT 1").arg(TabSquadre())).toInt();
     db.exec(QStringLiteral("UPDATE %1 SET Squadra = 995 WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Id LIMIT "
                            "(SELECT count(*) - 9 FROM %1 WHERE Squadra = ?))")
                 .arg(gioc),
@@ -106,13 +106,13 @@ TEST(RapportoSimulatore, TheDaysMarketWatchFindsSilentDeparturesAndShortClubs) {
                 {id, quanti, id});
     };
     const auto stella = [&](const QString& valore, int id) {
-        db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('STAR', ?, ?)").arg(Tab("Tab_")),
+        db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('STAR', ?, ?)").arg(TabImpostazioni()),
                 {valore, QString::number(id)});
     };
     const int prestante =
-        db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' ORDER BY Id LIMIT 1 OFFSET 1").arg(Tab("Squadre_"))).toInt();
+        db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' ORDER BY Id LIMIT 1 OFFSET 1").arg(TabSquadre())).toInt();
     const int corta =
-        db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' ORDER BY Id LIMIT 1 OFFSET 2").arg(Tab("Squadre_"))).toInt();
+        db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' ORDER BY Id LIMIT 1 OFFSET 2").arg(TabSquadre())).toInt();
     lascia(prestante, 9);
     lascia(corta, 8);
     stella(QStringLiteral("1"), prestante);

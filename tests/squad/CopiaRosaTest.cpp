@@ -89,7 +89,7 @@ struct TabellaRosa {
     }
     QTemporaryDir dir;
     std::unique_ptr<Database> db;
-    const QString t = NomeTabella(QStringLiteral("Giocatori_"), 7);
+    const QString t = TabGiocatori(7);
 };
 
 // The columns of the table `tabella` that the statements prepared while
@@ -218,7 +218,7 @@ TEST(ContrattoCopiaRosa, AfterEachKindOfAMatchsUpdateTheCopyHoldsTheRowAsTheTabl
 TEST(CopiaRosaRiletta, ACopyMadeAgainForATableReadBeforeHoldsEveryRow) {
     TabellaRosa r;
     CreaTabelleCarriera(*r.db, 8);
-    const QString altra = NomeTabella(QStringLiteral("Giocatori_"), 8);
+    const QString altra = TabGiocatori(8);
     for (int id = 1; id <= 6; ++id) r.giocatore(id, 5, id);
     r.db->exec(QStringLiteral("INSERT INTO %1 (Id, Squadra, Forza, Forma) VALUES (1, 5, 700, 100)").arg(altra));
     const auto righe = [&] { return copiarosa::righeAggiornate(*r.db, r.t).righe.size(); };
@@ -238,7 +238,7 @@ TEST(CopiaRosaPerClub, AClubsPlayersAndRowsFromTheCopyAreWhatTheTableGivesAfterA
     QTemporaryDir dir;
     auto db = Database::apri(dir.filePath("s.sav"), PasswordGioco(), true);
     CreaTabelleCarriera(*db, 7);
-    const QString t = NomeTabella(QStringLiteral("Giocatori_"), 7);
+    const QString t = TabGiocatori(7);
     const auto giocatore = [&](const Valore& id, const Valore& squadra, const Valore& stato, const Valore& ruolo) {
         db->exec(QStringLiteral("INSERT INTO %1 (Id, Squadra, Posiz, Forza, Forma, Stato, Ruolo) VALUES (?, ?, 0, 700, 100, ?, ?)").arg(t),
                  {id, squadra, stato, ruolo});

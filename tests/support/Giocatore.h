@@ -717,7 +717,7 @@ private:
         if (ctx().StagioneFinita) altoDellaFineStagione(s->objectName(), s);  // the summer's, not a new career's
         const Data oggi = ctx().DataCorrente;
         const auto giocate = [] {
-            return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0").arg(Tab("Calendario_"))).toInt();
+            return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0").arg(TabCalendario())).toInt();
         };
         const int prima = giocate();
         const auto pulsantiDelGiorno = [f] { return f->bottom() && f->bottom()->isVisible(); };
@@ -734,7 +734,7 @@ private:
         if (giocate() != prima || ctx().DataCorrente != oggi)
             fallisci(QStringLiteral("un giorno passa col planner delle amichevoli aperto"));
         const auto ultima =
-            Data::daIso(DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(Tab("Calendario_"))).toString());
+            Data::daIso(DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(TabCalendario())).toString());
         for (QLabel* d : s->Dat) {
             const auto data = Data::daTesto(d->text());
             if (data && ultima && *data <= *ultima) fallisci(QStringLiteral("il planner offre il %1, giorno già passato").arg(d->text()));
@@ -795,7 +795,7 @@ private:
         const auto intero = [](const QLabel* l) { return l->toolTip().isEmpty() ? l->text() : l->toolTip(); };
         const QString club =
             DbSav()
-                .scalar(QStringLiteral("SELECT Squadra || ' ' || Citta FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {ctx().IdSquadraUtente})
+                .scalar(QStringLiteral("SELECT Squadra || ' ' || Citta FROM %1 WHERE Id = ?").arg(TabSquadre()), {ctx().IdSquadraUtente})
                 .toString();
         if (intero(a->txtCasa) != club || a->Cassa->text() != CassaUtente())
             fallisci(QStringLiteral("la barra in alto accanto a %1 mostra %2 (%3) invece di %4 (%5)")
@@ -808,7 +808,7 @@ private:
     void altoSulGiornoDopo(QWidget* s) {
         MDIMain* f = frame_.get();
         if (!f->alto() || !f->alto()->isVisible()) return;
-        const QString cal = Tab("Calendario_"), squadre = Tab("Squadre_");
+        const QString cal = TabCalendario(), squadre = TabSquadre();
         const auto giorno = Data::daIso(DbSav().scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF < 1").arg(cal)).toString());
         if (!giorno) return;
         const auto nome = [&](int id) {
@@ -997,7 +997,7 @@ private:
 
     static int squadra() {
         return DbSav()
-            .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(Tab("Giocatori_")), {ctx().IdSquadraUtente})
+            .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(TabGiocatori()), {ctx().IdSquadraUtente})
             .toInt();
     }
 

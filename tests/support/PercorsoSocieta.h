@@ -45,9 +45,7 @@ Schermo* ApriDallaSocieta(MDIMain& frame, int pulsante, const char* nome) {
 }
 
 inline double SoldiUtente() {
-    return DbSav()
-        .scalar(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {ctx().IdSquadraUtente})
-        .toDouble();
+    return DbSav().scalar(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(TabSquadre()), {ctx().IdSquadraUtente}).toDouble();
 }
 
 // The whole path, with checks that hold on any career.
@@ -76,11 +74,8 @@ inline void VisitaSocieta(MDIMain& frame) {
         EXPECT_EQ(p->SSPanel14->text(), QStringLiteral("Settimane al termine dei lavori: 1"));
     }
     Clicca(p->SSCommand10);
-    EXPECT_EQ(
-        DbSav()
-            .scalar(QStringLiteral("SELECT Prezzo FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {ctx().IdSquadraUtente})
-            .toInt(),
-        curva < kPrezzoMassimo ? curva + 1 : curva);
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Prezzo FROM %1 WHERE Id = ?").arg(TabSquadre()), {ctx().IdSquadraUtente}).toInt(),
+              curva < kPrezzoMassimo ? curva + 1 : curva);
     EXPECT_TRUE(frame.lato()->isVisible());
 
     // The merchandise: 250 scarves after "Sì".

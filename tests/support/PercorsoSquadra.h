@@ -56,7 +56,7 @@ inline void ContaRitorniAlDesk() {
 }
 
 inline int PosizGiocatore(int id) {
-    return DbSav().scalar(QStringLiteral("SELECT Posiz FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))), {id}).toInt();
+    return DbSav().scalar(QStringLiteral("SELECT Posiz FROM %1 WHERE Id = ?").arg(TabGiocatori()), {id}).toInt();
 }
 
 // Continue of a squad screen: the screen goes, the desk comes back.
@@ -120,8 +120,7 @@ inline void VisitaSquadra(MDIMain& frame) {
         const int id = i->infortunati()[k].id;
         RispondiTerapia(true);
         Clicca(i->Righe[k].ImgInf);
-        EXPECT_EQ(
-            DbSav().scalar(QStringLiteral("SELECT TERAPIA FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))), {id}).toInt(), 1);
+        EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT TERAPIA FROM %1 WHERE Id = ?").arg(TabGiocatori()), {id}).toInt(), 1);
         break;
     }
     EsciDallaSquadra(frame, i, "Infortuni");

@@ -112,8 +112,7 @@ inline void PercorriStoria(MDIMain& frame) {
     EXPECT_EQ(SchermoStoria<Carriera>(frame, "Carriera"), nullptr);
     EXPECT_TRUE(r->isVisible());
     if (cedibile) {
-        EXPECT_EQ(
-            DbSav().scalar(QStringLiteral("SELECT Cedibile FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))), {id}).toInt(), 1);
+        EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Cedibile FROM %1 WHERE Id = ?").arg(TabGiocatori()), {id}).toInt(), 1);
     }
     Clicca(r->SSCommand10);
     EXPECT_TRUE(frame.lato()->isVisible());

@@ -78,8 +78,8 @@ QByteArray ImprontaSalvataggio(Database& db) {
 }
 
 QString DifferenzeClassifica(Database& db, int slot) {
-    const QString sq = NomeTabella(QStringLiteral("Squadre_"), slot);
-    const QString cal = NomeTabella(QStringLiteral("Calendario_"), slot);
+    const QString sq = TabSquadre(slot);
+    const QString cal = TabCalendario(slot);
     const QString gironi = QStringLiteral("'") + GironiCampionato().join(QStringLiteral("','")) + u'\'';
     const QString partite = QStringLiteral("FROM %1 c WHERE c.PF <> 0 AND c.Serie IN (%2) AND ").arg(cal, gironi);
     const auto somma = [&](const char* espr, const char* lato) {

@@ -16,8 +16,8 @@ int AvviaTorneoDiProva(const OpzioniTorneo& o) {
     Database& db = DbSav();
     db.exec(QStringLiteral("INSERT INTO base.Tab_Base (Chiave, Valore, Formula) VALUES ('NAZIO', '2007', ?)"), {o.formula});
     // The base's roll of honour already holds the template summer's winners.
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE Serie IN ('NAEU', 'NAMO', 'NAOL') AND Anno = '2007'").arg(Tab(QStringLiteral("Albo_"))));
-    if (o.italia) db.exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno) VALUES (4, 'X_A', '2007')").arg(Tab(QStringLiteral("Albo_"))));
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Serie IN ('NAEU', 'NAMO', 'NAOL') AND Anno = '2007'").arg(TabAlbo()));
+    if (o.italia) db.exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno) VALUES (4, 'X_A', '2007')").arg(TabAlbo()));
     if (o.prima) o.prima();
     autopilota().impostaRisposta(o.risposta ? *o.risposta : o.rifiuta ? QStringLiteral("NO") : QStringLiteral("SI"));
     const bool avviato = AvviaTorneoNazionaleDovuto();

@@ -13,11 +13,9 @@ namespace corvana::sim {
 
 namespace {
 
-QString albo() { return Tab(QStringLiteral("Albo_")); }
-
 // The titles of `codice` won in this career (after the past seasons' copy).
 int titoli(const QString& codice) {
-    return conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND rowid > (SELECT count(*) FROM base.ALBO_BASE)").arg(albo()),
+    return conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND rowid > (SELECT count(*) FROM base.ALBO_BASE)").arg(TabAlbo()),
                  {codice});
 }
 
@@ -146,7 +144,7 @@ QStringList RapportoCoppe() {
         const Valore id =
             DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND rowid > (SELECT count(*) FROM base.ALBO_BASE) "
                                           "ORDER BY rowid DESC LIMIT 1")
-                               .arg(albo()),
+                               .arg(TabAlbo()),
                            {QLatin1String(c.codice)});
         const auto finale = dataFinale(c);
         r << QStringLiteral("%1: %2 (%3; finale %4; titoli %5, annunci %6)")
@@ -210,7 +208,7 @@ QStringList AnomalieCoppe(bool stagioneRegolareFinita) {
             }
         }
         const int doppi = conta(
-            QStringLiteral("SELECT count(*) FROM (SELECT Anno FROM %1 WHERE Serie = ? GROUP BY Anno HAVING count(*) > 1)").arg(albo()),
+            QStringLiteral("SELECT count(*) FROM (SELECT Anno FROM %1 WHERE Serie = ? GROUP BY Anno HAVING count(*) > 1)").arg(TabAlbo()),
             {QLatin1String(c.codice)});
         if (doppi > 0) r << QStringLiteral("%1: titolo assegnato due volte in un anno").arg(QLatin1String(c.codice));
         const int giocata = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND PF <> 0").arg(TabCalendario()),
@@ -225,9 +223,9 @@ QStringList AnomalieCoppe(bool stagioneRegolareFinita) {
             r << QStringLiteral("%1: %2 titoli, %3 annunci").arg(QLatin1String(c.codice)).arg(nuovi).arg(popup(QLatin1String(c.codice)));
     }
     if (conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'STAR' AND PF = 0").arg(TabCalendario())) == 0) {
-        if (conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'STAR'").arg(Tab(QStringLiteral("Tab_")))) > 0)
+        if (conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'STAR'").arg(TabImpostazioni())) > 0)
             r << QStringLiteral("All Star Game giocato con righe STAR rimaste");
-        if (conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra IN (?, ?)").arg(Tab(QStringLiteral("Giocatori_"))),
+        if (conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra IN (?, ?)").arg(TabGiocatori()),
                   {kSelezioneStranieri, kSelezioneItaliani}) > 0)
             r << QStringLiteral("giocatori rimasti nelle selezioni All Star");
     }

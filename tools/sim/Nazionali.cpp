@@ -15,9 +15,8 @@ QString RigaTorneoNazionale() {
     const QString campione = finale.empty() || !finale[0].giocata
                                  ? QStringLiteral("(finale non giocata)")
                                  : (finale[0].pf > finale[0].ps ? finale[0].casa.nome : finale[0].ospiti.nome);
-    const int partite = conta(
-        QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE ? AND substr(Data, 1, 4) = ?").arg(Tab(QStringLiteral("Calendario_"))),
-        {QLatin1String(t->prefisso) + u'%', QString::number(AnnoTorneo())});
+    const int partite = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE ? AND substr(Data, 1, 4) = ?").arg(TabCalendario()),
+                              {QLatin1String(t->prefisso) + u'%', QString::number(AnnoTorneo())});
     return QStringLiteral("Torneo nazionale %1 %2: %3 partite, campione %4")
         .arg(QLatin1String(t->formula))
         .arg(AnnoTorneo())
@@ -34,14 +33,14 @@ QStringList AnomalieTorneoNazionale() {
     if (finale.size() != 1 || !finale[0].giocata) {
         r << QStringLiteral("%1 finali giocate").arg(finale.size());
     } else {
-        const int titoli = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND Anno = ?").arg(Tab(QStringLiteral("Albo_"))),
+        const int titoli = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND Anno = ?").arg(TabAlbo()),
                                  {QLatin1String(t->albo), QString::number(anno)});
-        const int campione = conta(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = ?").arg(Tab(QStringLiteral("Albo_"))),
+        const int campione = conta(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = ?").arg(TabAlbo()),
                                    {QLatin1String(t->albo), QString::number(anno)});
         if (titoli != 1) r << QStringLiteral("%1 vincitori nell'albo").arg(titoli);
         else if (campione != finale[0].vincitore()) r << QStringLiteral("nell'albo non c'è chi ha vinto la finale");
     }
-    if (const int n = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra BETWEEN ? AND ?").arg(Tab(QStringLiteral("Giocatori_"))),
+    if (const int n = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra BETWEEN ? AND ?").arg(TabGiocatori()),
                             {kPrimaNazionale, kUltimaNazionale});
         n > 0)
         r << QStringLiteral("%1 giocatori rimasti in nazionale").arg(n);

@@ -19,10 +19,9 @@
 namespace corvana::sim {
 
 namespace {
-QString sq() { return Tab(QStringLiteral("Squadre_")); }
 QString gironi() { return QStringLiteral("'") + GironiCampionato().join(QStringLiteral("','")) + u'\''; }
 QString nomeSquadra(int id) {
-    Cursore q = DbSav().query(QStringLiteral("SELECT Squadra, Citta FROM %1 WHERE Id = ?").arg(sq()), {id});
+    Cursore q = DbSav().query(QStringLiteral("SELECT Squadra, Citta FROM %1 WHERE Id = ?").arg(TabSquadre()), {id});
     return q.next() ? (q["Squadra"].toString() + u' ' + q["Citta"].toString()).trimmed() : QStringLiteral("?");
 }
 QString cifra(double v, int decimali = 1) { return FormatoNumero(v, decimali); }
@@ -71,8 +70,8 @@ int PartiteGiocate() { return DbSav().scalar(QStringLiteral("SELECT count(*) FRO
 
 Cassa LeggiCassa() {
     Database& db = DbSav();
-    return {db.scalar(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(sq()), {ctx().IdSquadraUtente}).toDouble(),
-            db.scalar(QStringLiteral("SELECT SUM(Importo) FROM %1").arg(Tab(QStringLiteral("Finanze_")))).toDouble()};
+    return {db.scalar(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(TabSquadre()), {ctx().IdSquadraUtente}).toDouble(),
+            db.scalar(QStringLiteral("SELECT SUM(Importo) FROM %1").arg(TabFinanze())).toDouble()};
 }
 
 QString RigaBilancio(const Cassa& inizio, const Cassa& fine) {
@@ -110,10 +109,10 @@ QStringList Anomalie() {
                      .arg(arretrate["Casa"].toInt())
                      .arg(arretrate["Ospiti"].toInt());
     }
-    Cursore soldi = db.query(QStringLiteral("SELECT Id, Soldi FROM %1").arg(sq()));
+    Cursore soldi = db.query(QStringLiteral("SELECT Id, Soldi FROM %1").arg(TabSquadre()));
     while (soldi.next())
         if (!std::isfinite(soldi["Soldi"].toDouble())) r << QStringLiteral("soldi non finiti: club %1").arg(soldi["Id"].toInt());
-    Cursore forza = db.query(QStringLiteral("SELECT Id, Forza FROM %1").arg(Tab(QStringLiteral("Giocatori_"))));
+    Cursore forza = db.query(QStringLiteral("SELECT Id, Forza FROM %1").arg(TabGiocatori()));
     while (forza.next())
         if (!std::isfinite(forza["Forza"].toDouble())) r << QStringLiteral("forza non finita: giocatore %1").arg(forza["Id"].toInt());
     // The press writes each of its articles once a season (seasons run from
@@ -122,7 +121,7 @@ QStringList Anomalie() {
         QStringLiteral(
             "SELECT Oggetto, Year(Data) - IIf(Month(Data) < 8, 1, 0) AS Stagione, count(*) AS n FROM %1 "
             "WHERE Tipo = 17 AND Mittente = 'Rassegna Stampa' GROUP BY Oggetto, Stagione HAVING count(*) > 1 ORDER BY Stagione, Oggetto")
-            .arg(Tab(QStringLiteral("News_"))));
+            .arg(TabNews()));
     while (stampa.next())
         r << QStringLiteral("articolo della rassegna stampa %1 volte nella stagione %2: %3")
                  .arg(stampa["n"].toInt())
@@ -136,7 +135,7 @@ QStringList AnomalieMercato() {
     Database& db = DbSav();
     Cursore doppi = db.query(QStringLiteral("SELECT Id, count(*) FROM (SELECT Giocatore1 AS Id FROM %1 WHERE Giocatore1 <> 0 "
                                             "UNION ALL SELECT Giocatore2 FROM %1) GROUP BY Id HAVING count(*) > 1 ORDER BY Id")
-                                 .arg(Tab(QStringLiteral("Mercato_"))));
+                                 .arg(TabMercato()));
     while (doppi.next()) r << QStringLiteral("giocatore %1 in due trattative").arg(doppi.valore(0).toInt());
     // At most 18 players at a club; at least ten of its own, a player lent out
     // still counting (he comes back at the season's end).
@@ -146,7 +145,7 @@ QStringList AnomalieMercato() {
                        "LEFT JOIN (SELECT Squadra AS Id, count(*) AS n FROM %1 GROUP BY Squadra) R ON R.Id = S.Id "
                        "LEFT JOIN (SELECT SqPrestito AS Id, count(*) AS n FROM %1 WHERE Squadra IS NOT SqPrestito GROUP BY SqPrestito) P "
                        "ON P.Id = S.Id WHERE S.Serie IN (%3) AND S.Id <> ? ORDER BY S.Id")
-            .arg(Tab(QStringLiteral("Giocatori_")), sq(), gironi()),
+            .arg(TabGiocatori(), TabSquadre(), gironi()),
         {ctx().IdSquadraUtente});
     while (rose.next())
         if (rose["propri"].toInt() < 10 || rose["n"].toInt() > 18)
@@ -165,16 +164,14 @@ void AzzeraOfferte() {
     const bool attivo = offerteUtente().attivo;
     offerteUtente() = OfferteUtente{};
     offerteUtente().attivo = attivo;
-    primaNotiziaStagione() =
-        DbSav().scalar(QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM %1").arg(Tab(QStringLiteral("News_")))).toLong();
+    primaNotiziaStagione() = DbSav().scalar(QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM %1").arg(TabNews())).toLong();
 }
 
 QString RigaOfferte() {
     const OfferteUtente& o = offerteUtente();
     const auto notizie = [](const char* oggetto, Decadenza d = Decadenza::Nessuna) {
         return DbSav()
-            .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE rowid > ? AND Oggetto = ? AND instr(Descrizione, ?) > 0")
-                        .arg(Tab(QStringLiteral("News_"))),
+            .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE rowid > ? AND Oggetto = ? AND instr(Descrizione, ?) > 0").arg(TabNews()),
                     {primaNotiziaStagione(), QLatin1String(oggetto), MotivoDecadenza(d)})
             .toInt();
     };
@@ -199,7 +196,7 @@ FotoMercato FotografaMercato() {
     Database& db = DbSav();
     FotoMercato f;
     const int utente = ctx().IdSquadraUtente;
-    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+    const QString giocatori = TabGiocatori();
     // The user's players and those he lent (a club's id is above 0: the
     // loans' own index), read again only when a row was written since the
     // last look: the day's snapshot after is most often the next day's before.
@@ -221,8 +218,8 @@ FotoMercato FotografaMercato() {
         while (c.next()) ultima.ids.insert(c.valore(0).toInt());
     }
     f.rosa = ultima.ids;
-    f.trasferimenti = db.scalar(QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM %1").arg(Tab(QStringLiteral("Trasferimenti_")))).toLong();
-    f.notizie = db.scalar(QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM %1").arg(Tab(QStringLiteral("News_")))).toLong();
+    f.trasferimenti = db.scalar(QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM %1").arg(TabTrasferimenti())).toLong();
+    f.notizie = db.scalar(QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM %1").arg(TabNews())).toLong();
     return f;
 }
 
@@ -230,14 +227,14 @@ QStringList AnomalieGiornataMercato(const FotoMercato& prima, QSet<int>& clubCor
     QStringList r;
     Database& db = DbSav();
     const int utente = ctx().IdSquadraUtente;
-    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
-    const QString trasferimenti = Tab(QStringLiteral("Trasferimenti_"));
+    const QString giocatori = TabGiocatori();
+    const QString trasferimenti = TabTrasferimenti();
     const FotoMercato dopo = FotografaMercato();
     // A news item of the day that names the player.
     const auto nominato = [&](int id) {
         return db.scalar(QStringLiteral(
                              "SELECT count(*) FROM %1 WHERE rowid > ? AND instr(Descrizione, (SELECT Cognome FROM %2 WHERE Id = ?)) > 0")
-                             .arg(Tab(QStringLiteral("News_")), giocatori),
+                             .arg(TabNews(), giocatori),
                          {prima.notizie, id})
                    .toInt() > 0;
     };
@@ -273,12 +270,12 @@ QStringList AnomalieGiornataMercato(const FotoMercato& prima, QSet<int>& clubCor
         Cursore c = db.query(
             QStringLiteral("SELECT S.Id, count(*) FROM %1 T JOIN %2 S ON S.Id = T.Formula WHERE T.Chiave = 'STAR' AND T.Valore <> 'COACH' "
                            "GROUP BY S.Id")
-                .arg(Tab(QStringLiteral("Tab_")), sq()));
+                .arg(TabImpostazioni(), TabSquadre()));
         while (c.next()) prestatiAllStar[c.valore(0).toInt()] = c.valore(1).toInt();
     }
     Cursore rose = db.query(QStringLiteral("SELECT S.Id, (SELECT count(*) FROM %1 G WHERE G.Squadra = S.Id) AS n "
                                            "FROM %2 S WHERE S.Serie IN (%3) AND S.Id <> ? ORDER BY S.Id")
-                                .arg(giocatori, sq(), gironi()),
+                                .arg(giocatori, TabSquadre(), gironi()),
                             {utente});
     while (rose.next()) {
         const int id = rose["Id"].toInt();
@@ -295,14 +292,14 @@ QStringList Rapporto() {
     Database& db = DbSav();
     r << QStringLiteral("Prime classificate della stagione regolare:");
     for (const QString& g : GironiCampionato()) {
-        const Valore id = db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Posizione = 1").arg(sq()), {g});
+        const Valore id = db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Posizione = 1").arg(TabSquadre()), {g});
         r << QStringLiteral("  %1: %2").arg(g, -4).arg(id.isEmpty() ? QStringLiteral("-") : nomeSquadra(id.toInt()));
     }
     r << QStringLiteral("Albo d'oro:");
     // Only the titles won in this career: the rows after the past seasons' copy.
     Cursore albo = db.query(QStringLiteral("SELECT Serie, Anno, Id FROM %1 WHERE rowid > (SELECT count(*) FROM base.ALBO_BASE) "
                                            "ORDER BY rowid")
-                                .arg(Tab(QStringLiteral("Albo_"))));
+                                .arg(TabAlbo()));
     int titoli = 0;
     while (albo.next()) {
         r << QStringLiteral("  %1 %2: %3").arg(albo["Serie"].toString(), albo["Anno"].toString(), nomeSquadra(albo["Id"].toInt()));
@@ -310,10 +307,9 @@ QStringList Rapporto() {
     }
     if (titoli == 0) r << QStringLiteral("  (nessun titolo assegnato)");
 
-    const QString serieUtente = db.cerca(sq(), ctx().IdSquadraUtente, QStringLiteral("Serie")).toString();
+    const QString serieUtente = db.cerca(TabSquadre(), ctx().IdSquadraUtente, QStringLiteral("Serie")).toString();
     r << QStringLiteral("Rassegna stampa:");
-    Cursore stampa =
-        db.query(QStringLiteral("SELECT Data, Oggetto FROM %1 WHERE Tipo = 17 ORDER BY Data, rowid").arg(Tab(QStringLiteral("News_"))));
+    Cursore stampa = db.query(QStringLiteral("SELECT Data, Oggetto FROM %1 WHERE Tipo = 17 ORDER BY Data, rowid").arg(TabNews()));
     int articoli = 0;
     while (stampa.next()) {
         r << QStringLiteral("  %1 %2").arg(Data::daIso(stampa["Data"].toString()).value_or(Data()).testo(), stampa["Oggetto"].toString());
@@ -324,7 +320,7 @@ QStringList Rapporto() {
     r << QStringLiteral("Classifica %1 (squadra dell'utente: %2):").arg(serieUtente, nomeSquadra(ctx().IdSquadraUtente));
     Cursore cl = db.query(QStringLiteral("SELECT Id, Vinte + VinteF AS V, Perse + PERSEF AS P, PF + PFF AS F, PS + PSF AS S "
                                          "FROM %1 WHERE Serie = ? ORDER BY Posizione, Id")
-                              .arg(sq()),
+                              .arg(TabSquadre()),
                           {serieUtente});
     int pos = 0;
     while (cl.next())
@@ -355,19 +351,17 @@ QStringList Rapporto() {
     }
     Cursore rose = db.query(QStringLiteral("SELECT min(n) AS minimo, max(n) AS massimo FROM (SELECT S.Id, count(G.Id) AS n FROM %1 S "
                                            "LEFT JOIN %2 G ON G.Squadra = S.Id WHERE S.Serie IN (%3) AND S.Id <> ? GROUP BY S.Id)")
-                                .arg(sq(), Tab(QStringLiteral("Giocatori_")), gironi()),
+                                .arg(TabSquadre(), TabGiocatori(), gironi()),
                             {ctx().IdSquadraUtente});
     if (rose.next())
         r << QStringLiteral("Rose delle squadre del computer: da %1 a %2 giocatori; squadra dell'utente: %3")
                  .arg(rose["minimo"].toInt())
                  .arg(rose["massimo"].toInt())
-                 .arg(db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))),
-                                {ctx().IdSquadraUtente})
+                 .arg(db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(TabGiocatori()), {ctx().IdSquadraUtente})
                           .toInt());
 
     // The careful user's squad screens: therapies bought, schemes trained.
-    Cursore terapie = db.query(
-        QStringLiteral("SELECT count(*), -sum(Importo) FROM %1 WHERE Tipo = 'Terapie Recupero'").arg(Tab(QStringLiteral("Finanze_"))));
+    Cursore terapie = db.query(QStringLiteral("SELECT count(*), -sum(Importo) FROM %1 WHERE Tipo = 'Terapie Recupero'").arg(TabFinanze()));
     if (terapie.next())
         r << QStringLiteral("Terapie di recupero acquistate: %1 (%2)")
                  .arg(terapie.valore(0).toInt())
@@ -387,7 +381,7 @@ QStringList Rapporto() {
 QStringList RapportoPlayoff() {
     QStringList r;
     Database& db = DbSav();
-    const QString po = Tab(QStringLiteral("Playoff_"));
+    const QString po = TabSeriePlayoff();
     const auto serie = [&](const QString& codice, int progr) {
         Cursore q = db.query(QStringLiteral("SELECT Casa, Ospiti, Passa FROM %1 WHERE Serie = ? AND Progr = ?").arg(po), {codice, progr});
         struct {
@@ -423,7 +417,7 @@ QStringList RapportoPlayoff() {
 QStringList AnomaliePlayoff(bool stagioneFinita) {
     QStringList r;
     Database& db = DbSav();
-    const QString po = Tab(QStringLiteral("Playoff_"));
+    const QString po = TabSeriePlayoff();
     if (stagioneFinita) {
         Cursore aperte = db.query(QStringLiteral("SELECT Serie, Progr FROM %1 WHERE Passa = 0 ORDER BY Serie, Progr").arg(po));
         while (aperte.next())

@@ -31,17 +31,16 @@ void leggiLivelli(RoseStagione& r) {
     Database& db = DbSav();
     std::map<int, double> obiettivi;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = 'MERCATO'").arg(Tab(QStringLiteral("Tab_"))));
+        Cursore c = db.query(QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = 'MERCATO'").arg(TabImpostazioni()));
         while (c.next()) obiettivi.emplace(static_cast<int>(Val(c.valore(0).toString())), Val(c.valore(1).toString()));
     }
     std::array<double, 5> somme{};
     std::array<long long, 5> giocatori{};
     std::array<std::vector<double>, 5> club;  // each club's mean strength
     std::array<std::vector<double>, 5> scarti;
-    Cursore c = db.query(
-        QStringLiteral("SELECT S.Id, S.Serie, sum(G.Forza), count(G.Id) FROM %1 S JOIN %2 G ON G.Squadra = S.Id "
-                       "WHERE S.Serie IN ('%3') GROUP BY S.Id, S.Serie")
-            .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_")), GironiCampionato().join(QStringLiteral("','"))));
+    Cursore c = db.query(QStringLiteral("SELECT S.Id, S.Serie, sum(G.Forza), count(G.Id) FROM %1 S JOIN %2 G ON G.Squadra = S.Id "
+                                        "WHERE S.Serie IN ('%3') GROUP BY S.Id, S.Serie")
+                             .arg(TabSquadre(), TabGiocatori(), GironiCampionato().join(QStringLiteral("','"))));
     while (c.next()) {
         const int id = c.valore(0).toInt();
         const int l = LivelloSerie(c.valore(1).toString());  // a league group: 0 A to 4 C1
@@ -69,13 +68,13 @@ void leggiLivelli(RoseStagione& r) {
 
 RoseStagione LeggiRoseStagione(int anno) {
     Database& db = DbSav();
-    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+    const QString giocatori = TabGiocatori();
     RoseStagione r;
     r.anno = anno;
     std::vector<int> rose;
     {
         Cursore c = db.query(QStringLiteral("SELECT (SELECT count(*) FROM %1 G WHERE G.Squadra = S.Id) FROM %2 S WHERE S.Serie IN ('%3')")
-                                 .arg(giocatori, Tab(QStringLiteral("Squadre_")), GironiCampionato().join(QStringLiteral("','"))));
+                                 .arg(giocatori, TabSquadre(), GironiCampionato().join(QStringLiteral("','"))));
         while (c.next()) rose.push_back(c.valore(0).toInt());
     }
     std::sort(rose.begin(), rose.end());
@@ -97,7 +96,7 @@ RoseStagione LeggiRoseStagione(int anno) {
                               .toDouble();
     r.decimoSerieA = db.scalar(QStringLiteral("SELECT G.Forza FROM %1 G JOIN %2 S ON S.Id = G.Squadra WHERE S.Serie = 'A' "
                                               "ORDER BY G.Forza DESC LIMIT 1 OFFSET 9")
-                                   .arg(giocatori, Tab(QStringLiteral("Squadre_"))))
+                                   .arg(giocatori, TabSquadre()))
                          .toDouble();
     return r;
 }

@@ -80,14 +80,13 @@ QString testoErrore(const std::exception& e) {
 bool stagioneRegolareFinita() {
     return DbSav()
                .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PF = 0 AND Serie IN ('%2')")
-                           .arg(Tab(QStringLiteral("Calendario_")), GironiCampionato().join(QStringLiteral("','"))))
+                           .arg(TabCalendario(), GironiCampionato().join(QStringLiteral("','"))))
                .toInt() == 0;
 }
 
 // The year of the latest game played: the season's, at its last final.
 int annoUltimaFinale() {
-    return Data::daIso(
-               DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(Tab(QStringLiteral("Calendario_")))).toString())
+    return Data::daIso(DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(TabCalendario())).toString())
         .value_or(Data())
         .anno();
 }
@@ -564,23 +563,16 @@ void Corsa::crea() {
         // The first summer gets the tournament (its year's winners of the
         // base's roll of honour make way for the one played here).
         const QString anno =
-            DbSav()
-                .scalar(QStringLiteral("SELECT substr(MIN(Data), 1, 4) FROM %1 WHERE PF = 0").arg(Tab(QStringLiteral("Calendario_"))))
-                .toString();
+            DbSav().scalar(QStringLiteral("SELECT substr(MIN(Data), 1, 4) FROM %1 WHERE PF = 0").arg(TabCalendario())).toString();
         DbSav().exec(QStringLiteral("DELETE FROM base.Tab_Base WHERE Chiave = 'NAZIO' AND Valore = ?"), {anno});
         DbSav().exec(QStringLiteral("INSERT INTO base.Tab_Base (Chiave, Valore, Formula) VALUES ('NAZIO', ?, ?)"), {anno, o_.torneo});
-        DbSav().exec(
-            QStringLiteral("DELETE FROM %1 WHERE Serie IN ('NAEU', 'NAMO', 'NAOL') AND Anno = ?").arg(Tab(QStringLiteral("Albo_"))),
-            {anno});
+        DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Serie IN ('NAEU', 'NAMO', 'NAOL') AND Anno = ?").arg(TabAlbo()), {anno});
         torneoAvviato = AvviaTorneoNazionaleDovuto();
         if (!torneoAvviato) anomalie_ << QStringLiteral("torneo nazionale %1 non avviato").arg(o_.torneo);
     }
     // The friendlies planner (after the tournament, if one is played): its default choice.
     if (!torneoAvviato) MostraAmichevoli();
-    primaStagione_ =
-        DbSav()
-            .scalar(QStringLiteral("SELECT substr(MIN(Data), 1, 4) FROM %1 WHERE PF = 0").arg(Tab(QStringLiteral("Calendario_"))))
-            .toInt();
+    primaStagione_ = DbSav().scalar(QStringLiteral("SELECT substr(MIN(Data), 1, 4) FROM %1 WHERE PF = 0").arg(TabCalendario())).toInt();
     if (!torneoAvviato) inizioStagione(std::exchange(primaStagione_, 0));
     tempi_ << QStringLiteral("creazione %1 ms").arg(fase_.elapsed());
 }

@@ -13,7 +13,6 @@ namespace corvana::sim {
 
 namespace {
 
-QString tab(const char* stem) { return Tab(QLatin1String(stem)); }
 QString nomeCompleto(int id) { return LeggiNomeCompletoSquadra(id).toString().trimmed(); }
 
 // The level of a league code: 1 Serie A to 5 C1; 0 for anything else.
@@ -40,10 +39,10 @@ const std::map<QString, int>& dimensioni() {
 
 IstantaneaStagione Istantanea() {
     IstantaneaStagione s;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Serie FROM %1 ORDER BY Id").arg(tab("Squadre_")));
+    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Serie FROM %1 ORDER BY Id").arg(TabSquadre()));
     while (c.next())
         if (livello(c.valore(1).toString()) != 0) s.serie.insert(c.valore(0).toInt(), c.valore(1).toString());
-    s.ritirati = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Ritiro = 1").arg(tab("Giocatori_")));
+    s.ritirati = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Ritiro = 1").arg(TabGiocatori()));
     return s;
 }
 
@@ -56,7 +55,7 @@ QStringList RapportoFineStagione(const IstantaneaStagione& prima, int anno) {
         db.query(QStringLiteral(
                      "SELECT Serie, Id FROM %1 WHERE rowid > (SELECT count(*) FROM base.ALBO_BASE) AND Serie NOT LIKE 'X\\_%' ESCAPE '\\' "
                      "AND ((Serie <> 'SUP' AND Anno = ?) OR (Serie = 'SUP' AND Anno = ?)) ORDER BY rowid")
-                     .arg(tab("Albo_")),
+                     .arg(TabAlbo()),
                  {QString::number(anno), QString::number(anno - 1)});
     QStringList titoli;
     while (albo.next()) titoli << QStringLiteral("%1 %2").arg(albo.valore(0).toString(), nomeCompleto(albo.valore(1).toInt()));
@@ -64,7 +63,7 @@ QStringList RapportoFineStagione(const IstantaneaStagione& prima, int anno) {
 
     // Who moved between the levels, by the level they reached.
     QStringList promosse, retrocesse;
-    Cursore sq = db.query(QStringLiteral("SELECT Id, Serie FROM %1 ORDER BY Id").arg(tab("Squadre_")));
+    Cursore sq = db.query(QStringLiteral("SELECT Id, Serie FROM %1 ORDER BY Id").arg(TabSquadre()));
     while (sq.next()) {
         const int id = sq.valore(0).toInt();
         const QString ora = sq.valore(1).toString();
@@ -78,18 +77,18 @@ QStringList RapportoFineStagione(const IstantaneaStagione& prima, int anno) {
 
     for (const char* coppa : {"EUR", "ULE"}) {
         QStringList italiane;
-        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Compet = ? AND Ita = 1 ORDER BY rowid").arg(tab("Coppe_")),
+        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Compet = ? AND Ita = 1 ORDER BY rowid").arg(TabCoppe()),
                              {QLatin1String(coppa)});
         while (c.next()) italiane << nomeCompleto(c.valore(0).toInt());
         r << QStringLiteral("  Italiane in %1 (%2 squadre in tutto): %3")
                  .arg(QLatin1String(coppa))
-                 .arg(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Compet = ?").arg(tab("Coppe_")), {QLatin1String(coppa)}))
+                 .arg(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Compet = ?").arg(TabCoppe()), {QLatin1String(coppa)}))
                  .arg(italiane.join(QStringLiteral(", ")));
     }
     r << QStringLiteral("  Ritiri: %1")
-             .arg(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Ritiro = 1").arg(tab("Giocatori_"))) - prima.ritirati);
+             .arg(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Ritiro = 1").arg(TabGiocatori())) - prima.ritirati);
     r << QStringLiteral("  Trasferimenti estivi: %1")
-             .arg(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ?").arg(tab("Trasferimenti_")), {Data(anno, 8, 1).iso()}));
+             .arg(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ?").arg(TabTrasferimenti()), {Data(anno, 8, 1).iso()}));
     return r;
 }
 
@@ -102,24 +101,23 @@ QStringList AnomalieNuovaStagione(int anno) {
 
     // League sizes and squads.
     for (const auto& [serie, n] : dimensioni()) {
-        const int squadre = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ?").arg(tab("Squadre_")), {serie});
+        const int squadre = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ?").arg(TabSquadre()), {serie});
         if (squadre != n) r << QStringLiteral("%1 con %2 squadre invece di %3").arg(serie).arg(squadre).arg(n);
     }
     Cursore rose = db.query(QStringLiteral("SELECT S.Id, (SELECT count(*) FROM %1 G WHERE G.Squadra = S.Id) AS n FROM %2 S ORDER BY S.Id")
-                                .arg(tab("Giocatori_"), tab("Squadre_")));
+                                .arg(TabGiocatori(), TabSquadre()));
     while (rose.next()) {
         const int n = rose.valore(1).toInt(), id = rose.valore(0).toInt();
-        const QString serie = db.cerca(tab("Squadre_"), id, QStringLiteral("Serie")).toString();
+        const QString serie = db.cerca(TabSquadre(), id, QStringLiteral("Serie")).toString();
         if (livello(serie) != 0 && (n < 10 || n > 18)) r << QStringLiteral("club %1 (%2) con %3 giocatori").arg(id).arg(serie).arg(n);
     }
-    if (const int prestiti = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE SqPrestito <> 0").arg(tab("Giocatori_"))); prestiti > 0)
+    if (const int prestiti = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE SqPrestito <> 0").arg(TabGiocatori())); prestiti > 0)
         r << QStringLiteral("%1 giocatori ancora in prestito").arg(prestiti);
-    Cursore soldi = db.query(QStringLiteral("SELECT Id, Soldi FROM %1 ORDER BY Id").arg(tab("Squadre_")));
+    Cursore soldi = db.query(QStringLiteral("SELECT Id, Soldi FROM %1 ORDER BY Id").arg(TabSquadre()));
     while (soldi.next())
         if (soldi.valore(1).isNull() || !std::isfinite(soldi.valore(1).toDouble()) || std::abs(soldi.valore(1).toDouble()) > 1e9)
             r << QStringLiteral("soldi fuori misura: club %1").arg(soldi.valore(0).toInt());
-    Cursore forza =
-        db.query(QStringLiteral("SELECT Id, Forza FROM %1 WHERE Ritiro = 0 OR Ritiro IS NULL ORDER BY Id").arg(tab("Giocatori_")));
+    Cursore forza = db.query(QStringLiteral("SELECT Id, Forza FROM %1 WHERE Ritiro = 0 OR Ritiro IS NULL ORDER BY Id").arg(TabGiocatori()));
     while (forza.next()) {
         const double f = forza.valore(1).toDouble();
         if (forza.valore(1).isNull() || !std::isfinite(f) || f < 100 || f > 1500)
@@ -127,7 +125,7 @@ QStringList AnomalieNuovaStagione(int anno) {
     }
 
     // The new season's calendar: every league whole, nothing left of the templates.
-    const QString cal = tab("Calendario_");
+    const QString cal = TabCalendario();
     for (const auto& [serie, n] : dimensioni()) {
         const int attese = n * (n - 1);
         const int righe = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE PF = 0 AND Serie = ?").arg(cal), {serie});

@@ -80,17 +80,17 @@ const CasoVigilia kCasiVigilia[] = {
 // The day of game 1 of the Serie A final, once it is drawn.
 std::optional<Data> GaraUnoDellaFinale() {
     return Data::daIso(
-        DbSav().scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE Serie = 'FP' AND Gio = 1").arg(Tab("Calendario_"))).toString());
+        DbSav().scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE Serie = 'FP' AND Gio = 1").arg(TabCalendario())).toString());
 }
 
 // The next day of games: its first game not played.
 std::optional<Data> ProssimoGiorno() {
-    return Data::daIso(DbSav().scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF < 1").arg(Tab("Calendario_"))).toString());
+    return Data::daIso(DbSav().scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF < 1").arg(TabCalendario())).toString());
 }
 
 int giocateIl(const Data& giorno) {
     return DbSav()
-        .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0 AND Data = ?").arg(Tab("Calendario_")), {giorno.iso()})
+        .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0 AND Data = ?").arg(TabCalendario()), {giorno.iso()})
         .toInt();
 }
 

@@ -38,7 +38,7 @@ namespace {
 using schermi::kSeme;
 constexpr int kGiorniFinoAllaFinale = 154;  // its days but the last final's
 
-int partiteGiocate() { return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0").arg(Tab("Calendario_"))).toInt(); }
+int partiteGiocate() { return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0").arg(TabCalendario())).toInt(); }
 
 enum class Strada { Caricata, Giocata };
 QString nomeStrada(Strada s) { return s == Strada::Caricata ? QStringLiteral("caricata") : QStringLiteral("giocata"); }

@@ -56,7 +56,7 @@ TEST(GiornoInAlto, WhileTheSeasonEndWaitsOrIsStoppedTheTopBarShowsTheLastDayPlay
     const auto giocate = [&] { return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0").arg(calendario)).toInt(); };
     int giocateAlCaricamento = -1;
     g.passo(QStringLiteral("Menu"), [&](QWidget* s) {
-        calendario = NomeTabella(QStringLiteral("Calendario_"), DbSav().scalar(QStringLiteral("SELECT MIN(ID) FROM UTENTI")).toInt());
+        calendario = TabCalendario(DbSav().scalar(QStringLiteral("SELECT MIN(ID) FROM UTENTI")).toInt());
         const auto giorno =
             Data::daIso(DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(calendario)).toString());
         if (giorno) ultimo = NomeGiorno(*giorno) + u' ' + DataEstesa(*giorno);

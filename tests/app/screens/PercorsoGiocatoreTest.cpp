@@ -58,7 +58,7 @@ using test::Clic;
 using test::Giocatore;
 
 int nonGiocate(const QString& serie) {
-    return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND PF = 0").arg(Tab("Calendario_")), {serie}).toInt();
+    return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND PF = 0").arg(TabCalendario()), {serie}).toInt();
 }
 
 void PercorsoFinoAFineStagione();
@@ -80,9 +80,9 @@ TEST(PercorsoGiocatore, ASerieACareerPlayedByClicksThroughTheAllStarGame) {
 
 // Today is the All-Star game's day.
 bool GiornoDellAllStar() {
-    if (!ctx().DbSalvataggio || !DbSav().esisteTabella(Tab("Calendario_"))) return false;  // no career yet
+    if (!ctx().DbSalvataggio || !DbSav().esisteTabella(TabCalendario())) return false;  // no career yet
     return !DbSav()
-                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = 'STAR' AND Data = ?").arg(Tab("Calendario_")),
+                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = 'STAR' AND Data = ?").arg(TabCalendario()),
                         {ctx().DataCorrente.iso()})
                 .isEmpty();
 }
@@ -130,8 +130,7 @@ void PercorsoFinoAllAllStar() {
     ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
     ASSERT_EQ(LeggiSerieSquadra(ctx().IdSquadraUtente).toString(), QStringLiteral("A"));
     const auto allStarGiocato = [] {
-        return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'STAR' AND PF <> 0").arg(Tab("Calendario_"))).toInt() >
-               0;
+        return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'STAR' AND PF <> 0").arg(TabCalendario())).toInt() > 0;
     };
     g.gioca([&] { return allStarGiocato() && !GiornoDellAllStar(); }, 5000);
     ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
@@ -140,7 +139,7 @@ void PercorsoFinoAllAllStar() {
     EXPECT_EQ(finestre.join(u',').toStdString(), "PrePartita,Gara,RiepilogoGara,AllStarRisu");
     EXPECT_FALSE(allStarInTv);               // led step by step
     EXPECT_GT(g.risultatiControllati(), 0);  // the top bar on the day to come beside the results
-    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra IN (997, 998)").arg(Tab("Giocatori_"))).toInt(), 0);
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra IN (997, 998)").arg(TabGiocatori())).toInt(), 0);
     EXPECT_TRUE(test::NessunaImmagineMancante());
 }
 
@@ -162,7 +161,7 @@ void PercorsoFinoAFineStagione() {
     const QString girone = LeggiSerieSquadra(ctx().IdSquadraUtente).toString();
     ASSERT_TRUE(girone.startsWith(QLatin1String("C1"))) << girone.toStdString();
     EXPECT_EQ(ctx().NomeAllenatore, "Mario Rossi");
-    EXPECT_GT(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'FRIE'").arg(Tab("Calendario_"))).toInt(), 0);
+    EXPECT_GT(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'FRIE'").arg(TabCalendario())).toInt(), 0);
     EXPECT_FALSE(preferenze().NascondiCOB);
     EXPECT_TRUE(g.schermiVisti().contains("Finanze"));
     EXPECT_FALSE(g.schermiVisti().contains("DirittiTV"));
@@ -226,7 +225,7 @@ void PercorsoFinoAFineStagione() {
         [&] {
             return DbSav()
                        .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND PF <> 0 AND Data > '2008-08-01'")
-                                   .arg(Tab("Calendario_")),
+                                   .arg(TabCalendario()),
                                {nuovoGirone})
                        .toInt() > 0;
         },
@@ -261,7 +260,7 @@ void PercorsoFinoAFineStagione() {
     EXPECT_EQ(g.modaliAperte(QStringLiteral("Sorteggio")) + g.modaliAperte(QStringLiteral("SorteggioUleb")), sorteggiVisti);
     for (const char* gironi : {"EU1%", "UL1%"})
         EXPECT_GT(DbSav()
-                      .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE ? AND Data > '2008-08-01'").arg(Tab("Calendario_")),
+                      .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE ? AND Data > '2008-08-01'").arg(TabCalendario()),
                               {QLatin1String(gironi)})
                       .toInt(),
                   0)

@@ -68,7 +68,7 @@ const QString kSorteggio = QStringLiteral("SorteggioOlimpiadi");
 // Far more of the player's actions than a season end takes to its summer.
 constexpr int kAzioniRipresa = 300;
 
-int PartiteGiocate() { return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0").arg(Tab("Calendario_"))).toInt(); }
+int PartiteGiocate() { return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0").arg(TabCalendario())).toInt(); }
 
 // What the desk shows around the window in front: the bars on show (and
 // whether each takes clicks), then every part of the top bar on show, its
@@ -174,7 +174,7 @@ struct EsitoRipresa {
 void PreparaCarriera(Estate estate) {
     Database& db = DbSav();
     const int slot = db.scalar(QStringLiteral("SELECT MIN(ID) FROM UTENTI")).toInt();
-    const QString giocatori = NomeTabella(QStringLiteral("Giocatori_"), slot);
+    const QString giocatori = TabGiocatori(slot);
     const int restano =
         db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND Durata >= 2").arg(giocatori), {kSerieA}).toInt();
     db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Durata = 3 WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = 995 AND Ritiro = 0 "
@@ -182,7 +182,7 @@ void PreparaCarriera(Estate estate) {
                 .arg(giocatori),
             {kSerieA, std::max(0, 21 - restano)});
     if (estate == Estate::Amichevoli)
-        db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('BATCH', 'NAZIO')").arg(NomeTabella(QStringLiteral("Tab_"), slot)));
+        db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('BATCH', 'NAZIO')").arg(TabImpostazioni(slot)));
 }
 
 // The walker on the played season, loaded from the menu's load screen, on

@@ -440,9 +440,7 @@ TEST(TitoliDegliSchermi, EveryScreenTellsItsFailuresUnderTheHeadingItShowsInEach
 }
 
 // A write to the career, which the refused writes fail.
-void ScriviLaCarriera() {
-    DbSav().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('PROVA', '1')").arg(Tab(QStringLiteral("Tab_"))));
-}
+void ScriviLaCarriera() { DbSav().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('PROVA', '1')").arg(TabImpostazioni())); }
 
 // A failure of a screen's own told under the season end's title.
 void DiInProprio(const std::exception& e) { MostraErrore(QStringLiteral("Non si scrive: %1"), e, QLatin1String(kTitoloFineStagione)); }

@@ -208,7 +208,7 @@ TEST_F(SchermiCarriera, FreeModePagesSeriesAndStartsAClubOutsideTheLeagues) {
     test::Clicca(s->SSCommand10);
     EXPECT_EQ(desk->schermo(QStringLiteral("Nuovo")), nullptr);
     EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT TIPO FROM UTENTI")).toString(), "N");
-    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {club}).toString(), "C1A");
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Id = ?").arg(TabSquadre()), {club}).toString(), "C1A");
 }
 
 TEST_F(SchermiCarriera, TheLoadScreenPagesSixCareersDeletesAndLoadsOne) {
@@ -364,7 +364,7 @@ TEST_F(SchermiCarriera, EscapeOnTheDeleteQuestionLeavesTheCareerWhole) {
     EXPECT_TRUE(domanda);
     EXPECT_TRUE(apertaDopoEsc);
     EXPECT_EQ(ElencoCarriere().size(), 1u);
-    EXPECT_TRUE(DbSav().esisteTabella(NomeTabella(QStringLiteral("Giocatori_"), n)));
+    EXPECT_TRUE(DbSav().esisteTabella(TabGiocatori(n)));
     EXPECT_EQ(s->Id[6]->text().toInt(), n);
 }
 

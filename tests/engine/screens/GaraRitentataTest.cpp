@@ -54,14 +54,14 @@ struct Rifiuto {
     const char* nome;
     const Strada* strada;
     const char* evento;
-    const char* tabella;
+    TabellaDiCarriera tabella;
     const char* quando;
 };
 const Rifiuto kRifiuti[] = {
-    {"PlayoffRisultato", &kPlayoff, "UPDATE", "Calendario_", "OLD.Data = '%2' AND (OLD.Casa = %1 OR OLD.Ospiti = %1)"},
-    {"PlayoffSerie", &kPlayoff, "UPDATE", "Playoff_", ""},
-    {"PlayoffCarriera", &kPlayoff, "INSERT", "Giocatori_Carriera_", ""},
-    {"CampionatoStatistiche", &kCampionato, "UPDATE", "Giocatori_", ""},
+    {"PlayoffRisultato", &kPlayoff, "UPDATE", TabCalendario, "OLD.Data = '%2' AND (OLD.Casa = %1 OR OLD.Ospiti = %1)"},
+    {"PlayoffSerie", &kPlayoff, "UPDATE", TabSeriePlayoff, ""},
+    {"PlayoffCarriera", &kPlayoff, "INSERT", TabGiocatoriCarriera, ""},
+    {"CampionatoStatistiche", &kCampionato, "UPDATE", TabGiocatori, ""},
 };
 
 void PrintTo(const Rifiuto& r, std::ostream* os) { *os << r.nome; }
@@ -88,7 +88,7 @@ struct EsitoGiornata {
 qint64 RigheScritte() { return DbSav().scalar(QStringLiteral("SELECT total_changes()")).toLong(); }
 
 std::optional<std::pair<int, int>> Punteggio(const Data& giorno) {
-    Cursore c = DbSav().query(QStringLiteral("SELECT PF, PS FROM %1 WHERE Data = ? AND Vista = ? AND PF <> 0").arg(Tab("Calendario_")),
+    Cursore c = DbSav().query(QStringLiteral("SELECT PF, PS FROM %1 WHERE Data = ? AND Vista = ? AND PF <> 0").arg(TabCalendario()),
                               {giorno.iso(), ctx().IdSquadraUtente});
     if (!c.next()) return std::nullopt;
     return std::make_pair(c.valore(0).toInt(), c.valore(1).toInt());
@@ -130,7 +130,7 @@ EsitoGiornata Gioca(const Strada& s, const Rifiuto* rifiuto) {
             if (rifiuto) {
                 QString quando = QString::fromLatin1(rifiuto->quando);
                 if (!quando.isEmpty()) quando = quando.arg(ctx().IdSquadraUtente).arg(ctx().DataCorrente.iso());
-                test::RifiutaScrittura(DbSav(), QLatin1String(rifiuto->evento), Tab(QLatin1String(rifiuto->tabella)), quando);
+                test::RifiutaScrittura(DbSav(), QLatin1String(rifiuto->evento), rifiuto->tabella(), quando);
                 armato = true;
             }
         }

@@ -68,7 +68,7 @@ void DeskDiUnaNuovaCarriera() {
     ASSERT_NE(n, nullptr);
     int righe = 0;
     for (QLabel* l : n->Oggetto) righe += !l->text().isEmpty();
-    EXPECT_EQ(righe, std::min(10, DbSav().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(Tab("News_"))).toInt()));
+    EXPECT_EQ(righe, std::min(10, DbSav().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(TabNews())).toInt()));
     Foto(frame, "inbox_nuova_carriera.png");
     test::Clicca(n->Image1);
 

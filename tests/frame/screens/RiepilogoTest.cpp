@@ -182,11 +182,10 @@ TEST(Riepilogo, TheMvpPhotoShowsAndTheSummaryStaysUntilClosed) {
     test::CartellaGioco g(true);
     test::CollegaGrafica(g);
     const int utente = test::AvviaCarrieraDiProva("C1A");
-    const int avversario = DbSav()
-                               .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1")
-                                           .arg(Tab(QStringLiteral("Squadre_"))),
-                                       {utente})
-                               .toInt();
+    const int avversario =
+        DbSav()
+            .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(TabSquadre()), {utente})
+            .toInt();
     ImpostaSeme(5);
     Partita p;
     p.Prepara(CaricaSchedaPartita(DbSav(), ctx().SlotCarriera, utente, avversario, true, utente, QStringLiteral("C1A")));

@@ -84,9 +84,8 @@ void FinoAllaPartitaDiCampionato(test::Giocatore& g, GiornoDiCampionato& d) {
     d.utente = ctx().IdSquadraUtente;
     d.serie = statoFrame().partita.serie;
     d.giorno = ctx().DataCorrente;
-    Cursore oggi =
-        DbSav().query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Vista = ? AND Data = ? AND PF = 0").arg(Tab("Calendario_")),
-                      {d.utente, d.giorno.iso()});
+    Cursore oggi = DbSav().query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Vista = ? AND Data = ? AND PF = 0").arg(TabCalendario()),
+                                 {d.utente, d.giorno.iso()});
     ASSERT_TRUE(oggi.next());
     d.casa = oggi["Casa"].toInt();
     d.ospiti = oggi["Ospiti"].toInt();
@@ -94,7 +93,7 @@ void FinoAllaPartitaDiCampionato(test::Giocatore& g, GiornoDiCampionato& d) {
     // Two injured players of the opponent, outside his twelve.
     DbSav().exec(
         QStringLiteral("UPDATE %1 SET DATAINF = '2030-01-15' WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Forza LIMIT 2)")
-            .arg(Tab("Giocatori_")),
+            .arg(TabGiocatori()),
         {d.avversario});
     // The pre-match options as on a first run.
     QFile::remove(PercorsoPreferenzePrePartita());
@@ -109,7 +108,7 @@ Immagine* TastoMeno(PrePartita* pre) {
 
 QString PosizioniSquadra(int squadra) {
     QStringList s;
-    Cursore q = DbSav().query(QStringLiteral("SELECT Posiz FROM %1 WHERE Squadra = ? ORDER BY Id").arg(Tab("Giocatori_")), {squadra});
+    Cursore q = DbSav().query(QStringLiteral("SELECT Posiz FROM %1 WHERE Squadra = ? ORDER BY Id").arg(TabGiocatori()), {squadra});
     while (q.next()) s << q["Posiz"].toString();
     return s.join(',');
 }
@@ -121,14 +120,14 @@ void PartitaDiCampionato() {
     if (::testing::Test::HasFatalFailure()) return;
     const int utente = d.utente, casa = d.casa, ospiti = d.ospiti, avversario = d.avversario;
     const Data giorno = d.giorno;
-    const QString gio = Tab("Giocatori_"), cal = Tab("Calendario_");
+    const QString gio = TabGiocatori(), cal = TabCalendario();
     const QString posizUtente = PosizioniSquadra(utente);
 
     // The advance opens the pre-match screen.
     auto* pre = qobject_cast<PrePartita*>(g.giocaFinoA(QStringLiteral("PrePartita"), 5));
     ASSERT_NE(pre, nullptr) << g.errore().toStdString();
     ASSERT_EQ(ctx().DataCorrente, giorno);
-    const QString nomeCasa = DbSav().scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {casa}).toString();
+    const QString nomeCasa = DbSav().scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(TabSquadre()), {casa}).toString();
     EXPECT_TRUE(pre->Pannelli[0].Nome->text().contains(nomeCasa));
     for (int lato = 0; lato < 2; ++lato) {
         const PannelloSquadra& s = lato == 0 ? pre->dati().Casa : pre->dati().Ospiti;
@@ -157,7 +156,7 @@ void PartitaDiCampionato() {
     EXPECT_EQ(pre->Precedenti->text(), QStringLiteral("Precedenti: %1 - %2").arg(prec[0]).arg(prec[1]));
     for (QLabel* a : pre->Arbitro) EXPECT_FALSE(a->text().isEmpty());
     const QString primoArbitro = pre->Arbitro[0]->text();
-    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab("Tab_"))), 1);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(TabImpostazioni())), 1);
     // The defaults of a first run: interval mode, "10_00", replays on.
     EXPECT_EQ(pre->Label2->text(), QStringLiteral("Step"));
     EXPECT_EQ(pre->lblMinuti->text() + pre->lblSecondi->text(), QStringLiteral("1000"));
@@ -207,7 +206,7 @@ void PartitaDiCampionato() {
     EXPECT_TRUE(pref.AzioniLive);
     EXPECT_EQ(pref.IndiceDurata, 6);
     EXPECT_EQ(pref.SoloQui, QStringLiteral("Vero"));
-    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab("Tab_"))), 0);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(TabImpostazioni())), 0);
     // The live match was played to its end and its result stored.
     Cursore r = DbSav().query(QStringLiteral("SELECT PF, PS FROM %1 WHERE Casa = ? AND Ospiti = ? AND Data = ?").arg(cal),
                               {casa, ospiti, giorno.iso()});
@@ -337,7 +336,7 @@ TEST_F(GiornataSchermiTest, ResultsWithoutAnyPlayedGameShowAnEmptyList) {
 TEST_F(GiornataSchermiTest, SerieAResultsStandUnderTheirTitleWithTheRoundContinue) {
     cartella.collegaGrafica();
     porte().schermi = &RegistroSchermi::istanza();
-    const QString cal = Tab("Calendario_");
+    const QString cal = TabCalendario();
     DbSav().exec(QStringLiteral("UPDATE %1 SET PF = 80 + rowid % 13, PS = 70 + rowid % 11 WHERE Serie = 'A' AND Data = "
                                 "(SELECT MIN(Data) FROM %1 WHERE Serie = 'A')")
                      .arg(cal));
@@ -364,7 +363,7 @@ TEST_F(GiornataSchermiTest, SerieAResultsStandUnderTheirTitleWithTheRoundContinu
 TEST_F(GiornataSchermiTest, PreMatchOptionsFromAStoredFileAndTheirLimits) {
     cartella.scrivi("DATA/pref.vrn", "Vero\r\nFalso\r\n2\r\nVero\r\nVero\r\n");
     const int altro =
-        Conta(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Squadre_")), {utente});
+        Conta(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(TabSquadre()), {utente});
     PrePartita pre(utente, altro, "FRIE", desk.desk());
     EXPECT_EQ(pre.Label2->text(), QStringLiteral("Tv"));
     EXPECT_EQ(pre.lblVelocita->text(), QStringLiteral("Veloce"));
@@ -404,9 +403,9 @@ TEST_F(GiornataSchermiTest, PreMatchOptionsFromAStoredFileAndTheirLimits) {
 }
 
 TEST_F(GiornataSchermiTest, LastFourResultsOfTheLeagueOnlyWithTheirStreak) {
-    const QString cal = Tab("Calendario_");
+    const QString cal = TabCalendario();
     const int altro =
-        Conta(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Squadre_")), {utente});
+        Conta(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(TabSquadre()), {utente});
     const auto gara = [&](const char* data, int casa, int ospiti, int pf, int ps, const char* serie) {
         DbSav().exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, PF, PS) VALUES (?, 1, ?, ?, ?, ?, ?)").arg(cal),
                      {data, serie, casa, ospiti, pf, ps});

@@ -38,10 +38,10 @@ TEST(SchermateContratti, LeTreFirmeEUnOfferta) {
         test::Elabora();
     }
     // An offer of a club of the user's group for the third player of the line-up.
-    const QString g = Tab("Giocatori_");
+    const QString g = TabGiocatori();
     const int offerente =
         DbSav()
-            .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Squadre_")), {utente})
+            .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(TabSquadre()), {utente})
             .toInt();
     DbSav().exec(
         QStringLiteral("UPDATE %1 SET Mercato = ? WHERE Id = (SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz LIMIT 1 OFFSET 2)").arg(g),

@@ -24,7 +24,7 @@ TEST(SchermateMercato, MercatoRicercaTrasferimentiRinnovo) {
     RegistraSchermiMercato();
     const int utente = test::AvviaCarrieraDiProva("C1A", 5);
     porte().schermi = &RegistroSchermi::istanza();
-    const QString g = Tab("Giocatori_");
+    const QString g = TabGiocatori();
     // some of the market's rows: listed players, loans, free agents, moves
     DbSav().exec(QStringLiteral("UPDATE %1 SET Mercato = 1 WHERE Squadra <> ? AND Squadra < 900 AND Id % 23 = 0").arg(g), {utente});
     DbSav().exec(QStringLiteral("UPDATE %1 SET Mercato = 2 WHERE Squadra <> ? AND Squadra < 900 AND Id % 29 = 0").arg(g), {utente});
@@ -73,12 +73,12 @@ TEST(SchermateMercato, MercatoRicercaTrasferimentiRinnovo) {
         DbSav().exec(
             QStringLiteral(
                 "INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES ('2007-10-0' || ?, ?, (SELECT Squadra FROM %2 WHERE Id = ?), ?, ?)")
-                .arg(Tab("Trasferimenti_"), g),
+                .arg(TabTrasferimenti(), g),
             {offset % 9 + 1, id, id, verso, 150 + offset * 10});
     };
     const int altro =
         DbSav()
-            .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Squadre_")), {utente})
+            .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(TabSquadre()), {utente})
             .toInt();
     for (int k = 0; k < 6; ++k) sposta(k * 37, k % 2 ? utente : altro);
     ApriSchermo(QStringLiteral("Trasferimenti"));

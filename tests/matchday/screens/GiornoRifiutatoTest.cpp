@@ -65,7 +65,7 @@ TEST(GiornoRifiutato, ItsBoxStandsOverTheTopBarAsItWasBeforeTheDay) {
             cassaInGara = g.frame()->alto()->Cassa->text();
             if (!armato) {
                 armato = true;
-                test::RifiutaScrittura(DbSav(), QStringLiteral("UPDATE"), Tab(QStringLiteral("Calendario_")),
+                test::RifiutaScrittura(DbSav(), QStringLiteral("UPDATE"), TabCalendario(),
                                        QStringLiteral("OLD.Data = '%2' AND (OLD.Casa = %1 OR OLD.Ospiti = %1)")
                                            .arg(ctx().IdSquadraUtente)
                                            .arg(ctx().DataCorrente.iso()));

@@ -316,7 +316,7 @@ protected:
         const QString classifica = test::DifferenzeClassifica(DbSav(), slot);
         const int daGiocare =
             DbSav()
-                .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(Tab("Calendario_")), {giorno.iso()})
+                .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(TabCalendario()), {giorno.iso()})
                 .toInt();
         const Data data = ctx().DataCorrente;
         ChiudiDatabase();

@@ -78,16 +78,14 @@ protected:
         if (!giocatore->errore().isEmpty()) return 0;
         Database& db = DbSav();
         if (o.italia) {
-            const int club =
-                db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' ORDER BY Id LIMIT 1").arg(Tab("Squadre_"))).toInt();
+            const int club = db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' ORDER BY Id LIMIT 1").arg(TabSquadre())).toInt();
             db.exec(QStringLiteral("UPDATE UTENTI SET SQUADRA = ? WHERE ID = ?"), {club, ctx().SlotCarriera});
             ctx().IdSquadraUtente = club;
-            db.exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno) VALUES (4, 'X_A', '2007')").arg(Tab(QStringLiteral("Albo_"))));
+            db.exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno) VALUES (4, 'X_A', '2007')").arg(TabAlbo()));
         }
         db.exec(QStringLiteral("INSERT INTO base.Tab_Base (Chiave, Valore, Formula) VALUES ('NAZIO', '2007', ?)"), {o.formula});
         // The base's roll of honour already holds the template summer's winners.
-        db.exec(
-            QStringLiteral("DELETE FROM %1 WHERE Serie IN ('NAEU', 'NAMO', 'NAOL') AND Anno = '2007'").arg(Tab(QStringLiteral("Albo_"))));
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE Serie IN ('NAEU', 'NAMO', 'NAOL') AND Anno = '2007'").arg(TabAlbo()));
         if (o.prima) o.prima();
         if (!AvviaTorneoNazionaleDovuto()) return 0;
         const Torneo& t = *TorneoDaFormula(o.formula);
@@ -159,7 +157,7 @@ TEST_F(SchermiNazionali, TheCallUpScreenOffersTwentyOfARoleByItalysRuleAndGoesOn
         EXPECT_TRUE(QStringList({"G", "PM/G", "G/AP"}).contains(c->righe[i].Ruolo->text())) << c->righe[i].Ruolo->text().toStdString();
         // Italy: a Serie A club's player or an unattached one.
         const QString serie =
-            DbSav().scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {attesi[i].squadra}).toString();
+            DbSav().scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Id = ?").arg(TabSquadre()), {attesi[i].squadra}).toString();
         EXPECT_TRUE(serie == QLatin1String("A") || attesi[i].squadra == 999 || attesi[i].squadra == 995) << attesi[i].squadra;
     }
     // The strongest added eleven times: the twenty-first comes into view; no Continue yet.
@@ -183,7 +181,7 @@ TEST_F(SchermiNazionali, TheCallUpScreenOffersTwentyOfARoleByItalysRuleAndGoesOn
     test::Clicca(c->SSCommand10);
     EXPECT_EQ(schermo<Convocazioni>("Convocazioni"), nullptr);
     EXPECT_NE(schermo<SorteggioNazionale>("SorteggioEuropei"), nullptr);
-    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = 901").arg(Tab("Giocatori_"))).toInt(), 12);
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = 901").arg(TabGiocatori())).toInt(), 12);
     EXPECT_TRUE(test::NessunaImmagineMancante());
 }
 
@@ -201,7 +199,7 @@ TEST_F(SchermiNazionali, RefusedCallUpsAreToldUnderTheScreensTitleAndStay) {
             if (c->righe[0].Agg->isVisible()) test::Clicca(c->righe[0].Agg);
         }
     ASSERT_EQ(c->ContaConvocati(), kConvocati);
-    test::RifiutaScrittura(DbSav(), QStringLiteral("UPDATE OF Squadra"), Tab("Giocatori_"));
+    test::RifiutaScrittura(DbSav(), QStringLiteral("UPDATE OF Squadra"), TabGiocatori());
     const QMap<QString, QByteArray> prima = test::ImpronteTabelle(DbSav());
     const qsizetype detti = giocatore->messaggi().size();
     test::Clicca(c->SSCommand10);
@@ -288,7 +286,7 @@ TEST_F(SchermiNazionali, TheDrawRevealsLineByLineWithTheUsersNationInDarkRed) {
     // its away team (line 2 of box A), turn 2 the home team of group B's.
     {
         Cursore g = DbSav().query(
-            QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = ? AND Gio = 1 ORDER BY rowid LIMIT 1").arg(Tab("Calendario_")),
+            QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = ? AND Gio = 1 ORDER BY rowid LIMIT 1").arg(TabCalendario()),
             {QStringLiteral("NO1A")});
         ASSERT_TRUE(g.next());
         EXPECT_EQ(ordine[0].id, g.valore(0).toInt());
@@ -317,9 +315,9 @@ TEST_F(SchermiNazionali, AWheelWhoseOrderCannotBeReadTurnsWhenClickedAgain) {
     ASSERT_NE(s, nullptr);
     {
         const test::ErroriDeiGestoriAttesi attesi;
-        test::RifiutaLettura(DbSav(), Tab("Calendario_"));
+        test::RifiutaLettura(DbSav(), TabCalendario());
         test::Clicca(s->imgCage);
-        test::AmmettiLettura(DbSav(), Tab("Calendario_"));
+        test::AmmettiLettura(DbSav(), TabCalendario());
         EXPECT_EQ(test::ErroriDeiGestoriAttesi::titoli(), QStringList{QStringLiteral("Sorteggio Torneo Olimpico")});
     }
     EXPECT_FALSE(s->TimerRuota->isActive());
@@ -547,7 +545,7 @@ TEST_F(SchermiNazionali, TheBracketShowsTheLongestNationsNameWholeOnBothSides) {
         if (g < 9) test::Clicca(c->SSCommand10);
     }
     Database& db = DbSav();
-    const QString squadre = Tab(QStringLiteral("Squadre_"));
+    const QString squadre = TabSquadre();
     const QString piuLungo =
         db.scalar(
               QStringLiteral(
@@ -664,7 +662,7 @@ TEST_F(SchermiNazionali, TheNationalSquadsCourtNumbersNoShirtAndItsListKeepsItsC
     o.prima = [] {
         DbSav().exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = 0 WHERE Id IN (SELECT Id FROM %1 WHERE Stato = 'ITA' AND "
                                     "Squadra < 901 ORDER BY Forza DESC, Id LIMIT 3)")
-                         .arg(Tab("Giocatori_")),
+                         .arg(TabGiocatori()),
                      {ctx().IdSquadraUtente});
         NumeraAutomaticamente();
     };

@@ -82,7 +82,7 @@ QStringList Scrivania(MDIMain* f) {
 QStringList AmichevoliScritte() {
     QStringList r;
     Cursore c = DbSav().query(
-        QStringLiteral("SELECT Data, Gio, Casa, Ospiti FROM %1 WHERE Serie = 'FRIE' ORDER BY Data, rowid").arg(Tab("Calendario_")));
+        QStringLiteral("SELECT Data, Gio, Casa, Ospiti FROM %1 WHERE Serie = 'FRIE' ORDER BY Data, rowid").arg(TabCalendario()));
     while (c.next())
         r << QStringLiteral("%1 (%2) %3-%4")
                  .arg(c.valore(0).toString(), c.valore(1).toString(), c.valore(2).toString(), c.valore(3).toString());
@@ -157,7 +157,7 @@ Esito Percorri(Guasto guasto) {
         return e;
     }
     // the national tournament's display switched off: the planner follows the awards
-    DbSav().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('BATCH', 'NAZIO')").arg(Tab("Tab_")));
+    DbSav().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('BATCH', 'NAZIO')").arg(TabImpostazioni()));
     if (!g.giocaFinoA(QStringLiteral("Amichevoli"), kAzioni)) {
         e.errore = QStringLiteral("niente amichevoli: ") + g.errore();
         return e;

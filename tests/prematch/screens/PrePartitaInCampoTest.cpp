@@ -87,14 +87,14 @@ TEST(PrePartitaInCampo, AfterTheSaleOfAStarterTheScreenListsTheTwelveOfTheBoxSco
     ASSERT_TRUE(g.giocaFinoAllaPartita([](const QString& serie) { return serie == QLatin1String("A"); }, 300)) << g.errore().toStdString();
     const Data giorno = ctx().DataCorrente;
     const int utente = ctx().IdSquadraUtente;
-    const QString gio = Tab(QStringLiteral("Giocatori_"));
+    const QString gio = TabGiocatori();
 
     // A club with room makes an offer for the starter of the third place,
     // as the market's monthly round leaves it.
     const int venduto = Conta(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? AND Posiz = 3").arg(gio), {utente});
     const int compratore = Conta(QStringLiteral("SELECT S.Id FROM %1 S WHERE S.Id > 2 AND S.Id < 900 AND S.Id <> ? AND "
                                                 "(SELECT count(*) FROM %2 G WHERE G.Squadra = S.Id) < 17 ORDER BY S.Id LIMIT 1")
-                                     .arg(Tab(QStringLiteral("Squadre_")), gio),
+                                     .arg(TabSquadre(), gio),
                                  {utente});
     ASSERT_GT(venduto, 0);
     ASSERT_GT(compratore, 0);
@@ -130,8 +130,6 @@ TEST(PrePartitaInCampo, AfterTheSaleOfAStarterTheScreenListsTheTwelveOfTheBoxSco
 
 using prepartita::kDomandaMulta;
 
-QString Giocatori() { return Tab(QStringLiteral("Giocatori_")); }
-
 using prepartita::Multe;
 
 // The user's players by line-up place (places from 1 on, then the order
@@ -139,7 +137,7 @@ using prepartita::Multe;
 // as the squad shows it.
 std::vector<int> PerPosto() {
     std::vector<int> ids;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? AND Posiz >= 1 ORDER BY Posiz, Id").arg(Giocatori()),
+    Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? AND Posiz >= 1 ORDER BY Posiz, Id").arg(TabGiocatori()),
                               {ctx().IdSquadraUtente});
     while (c.next()) ids.push_back(c.valore(0).toInt());
     return ids;
@@ -150,7 +148,7 @@ std::vector<int> PerPosto() {
 QString Paese(const char* classe) {
     return DbSav()
         .scalar(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'STATI' AND Formula = ? AND Valore <> 'ITA' ORDER BY Valore LIMIT 1")
-                    .arg(Tab(QStringLiteral("Tab_"))),
+                    .arg(TabImpostazioni()),
                 {QLatin1String(classe)})
         .toString();
 }
@@ -161,14 +159,15 @@ QString Paese(const char* classe) {
 int OffertaPer(int id) {
     const int compratore = Conta(QStringLiteral("SELECT S.Id FROM %1 S WHERE S.Id > 2 AND S.Id < 900 AND S.Id <> ? AND "
                                                 "(SELECT count(*) FROM %2 G WHERE G.Squadra = S.Id) < 17 ORDER BY S.Id LIMIT 1")
-                                     .arg(Tab(QStringLiteral("Squadre_")), Giocatori()),
+                                     .arg(TabSquadre(), TabGiocatori()),
                                  {ctx().IdSquadraUtente});
-    if (compratore > 0) DbSav().exec(QStringLiteral("UPDATE %1 SET Mercato = ? WHERE Id = ?").arg(Giocatori()), {compratore, id});
+    if (compratore > 0) DbSav().exec(QStringLiteral("UPDATE %1 SET Mercato = ? WHERE Id = ?").arg(TabGiocatori()), {compratore, id});
     return compratore;
 }
 
 bool NellaSquadra(int id) {
-    return Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Id = ? AND Squadra = ?").arg(Giocatori()), {id, ctx().IdSquadraUtente}) == 1;
+    return Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Id = ? AND Squadra = ?").arg(TabGiocatori()), {id, ctx().IdSquadraUtente}) ==
+           1;
 }
 
 // The road to a league day of the Serie A career, loaded from the menu.
@@ -239,7 +238,7 @@ struct AlGiornoDiLega {
     }
 
     static QString Nome(int id) {
-        Cursore c = DbSav().query(QStringLiteral("SELECT Cognome, Nome FROM %1 WHERE Id = ?").arg(Giocatori()), {id});
+        Cursore c = DbSav().query(QStringLiteral("SELECT Cognome, Nome FROM %1 WHERE Id = ?").arg(TabGiocatori()), {id});
         return c.next() ? c.valore(0).toString() + u' ' + c.valore(1).toString() : QString();
     }
 
@@ -257,12 +256,13 @@ struct AlGiornoDiLega {
 TEST(PrePartitaInCampo, AfterTheSaleOfAStarterThePlayerWhoTookHisPlaceInTheFiveIsGradedAsAStarter) {
     AlGiornoDiLega s;
     ASSERT_TRUE(s.errore.isEmpty()) << s.errore.toStdString();
-    DbSav().exec(QStringLiteral("UPDATE %1 SET Forma = 100, DATAINF = NULL WHERE Squadra = ?").arg(Giocatori()), {ctx().IdSquadraUtente});
+    DbSav().exec(QStringLiteral("UPDATE %1 SET Forma = 100, DATAINF = NULL WHERE Squadra = ?").arg(TabGiocatori()),
+                 {ctx().IdSquadraUtente});
     const std::vector<int> posti = PerPosto();
     ASSERT_GE(posti.size(), 14u);
     const int venduto = posti[2], sesto = posti[5];
     ASSERT_GT(OffertaPer(venduto), 0);
-    const auto campo = [](int id, const char* nome) { return DbSav().cerca(Giocatori(), id, nome).toDouble(); };
+    const auto campo = [](int id, const char* nome) { return DbSav().cerca(TabGiocatori(), id, nome).toDouble(); };
     const double voto = campo(sesto, "VOTO"), forza = campo(sesto, "Forza");
     const QStringList blocchi = statoGiornata().blocchiMensili;
 
@@ -310,22 +310,22 @@ TEST_P(LimitiStranieriInCampo, TheAdvanceCountsTheTwelveWhoPlay) {
 
     if (caso.senzaRiserve)
         DbSav().exec(
-            QStringLiteral("UPDATE %1 SET Squadra = 999, Posiz = 0 WHERE Squadra = ? AND (Posiz > 12 OR Posiz < 1)").arg(Giocatori()),
+            QStringLiteral("UPDATE %1 SET Squadra = 999, Posiz = 0 WHERE Squadra = ? AND (Posiz > 12 OR Posiz < 1)").arg(TabGiocatori()),
             {utente});
     DbSav().exec(
-        QStringLiteral("UPDATE %1 SET Stato = 'ITA', Nascita = 'ITA', Forma = 100, DATAINF = NULL WHERE Squadra = ?").arg(Giocatori()),
+        QStringLiteral("UPDATE %1 SET Stato = 'ITA', Nascita = 'ITA', Forma = 100, DATAINF = NULL WHERE Squadra = ?").arg(TabGiocatori()),
         {utente});
     const std::vector<int> posti = PerPosto();
     ASSERT_GE(posti.size(), caso.senzaRiserve ? 12u : 14u);
     const auto metti = [&](const std::vector<int>& quali, const QString& stato) {
         for (int k : quali)
-            DbSav().exec(QStringLiteral("UPDATE %1 SET Stato = ?, Nascita = ? WHERE Id = ?").arg(Giocatori()),
+            DbSav().exec(QStringLiteral("UPDATE %1 SET Stato = ?, Nascita = ? WHERE Id = ?").arg(TabGiocatori()),
                          {stato, stato, posti[static_cast<size_t>(k - 1)]});
     };
     metti(caso.extracomunitari, extra);
     metti(caso.comunitari, ue);
     if (caso.nonInForma)
-        DbSav().exec(QStringLiteral("UPDATE %1 SET Forma = 0 WHERE Id = ?").arg(Giocatori()),
+        DbSav().exec(QStringLiteral("UPDATE %1 SET Forma = 0 WHERE Id = ?").arg(TabGiocatori()),
                      {posti[static_cast<size_t>(caso.nonInForma - 1)]});
     const int venduto = posti[2], tredicesimo = caso.senzaRiserve ? 0 : posti[12];
     if (caso.vendita) {
@@ -422,14 +422,14 @@ struct StradaDellaRosa {
     StradaDellaRosa(Cambio cambio, Gesto gesto) {
         if (!s.errore.isEmpty()) return;
         const int utente = ctx().IdSquadraUtente;
-        DbSav().exec(QStringLiteral("UPDATE %1 SET Forma = 100, DATAINF = NULL WHERE Squadra = ?").arg(Giocatori()), {utente});
+        DbSav().exec(QStringLiteral("UPDATE %1 SET Forma = 100, DATAINF = NULL WHERE Squadra = ?").arg(TabGiocatori()), {utente});
         if (cambio == Cambio::TitolareInfortunato) {
-            DbSav().exec(
-                QStringLiteral("UPDATE %1 SET Squadra = 999, Posiz = 0 WHERE Squadra = ? AND (Posiz > 12 OR Posiz < 1)").arg(Giocatori()),
-                {utente});
+            DbSav().exec(QStringLiteral("UPDATE %1 SET Squadra = 999, Posiz = 0 WHERE Squadra = ? AND (Posiz > 12 OR Posiz < 1)")
+                             .arg(TabGiocatori()),
+                         {utente});
             // injured as a match leaves him: no form left, a type and a return date
             DbSav().exec(
-                QStringLiteral("UPDATE %1 SET Forma = 0, TIPOINF = 1, DATAINF = ? WHERE Squadra = ? AND Posiz = 1").arg(Giocatori()),
+                QStringLiteral("UPDATE %1 SET Forma = 0, TIPOINF = 1, DATAINF = ? WHERE Squadra = ? AND Posiz = 1").arg(TabGiocatori()),
                 {s.giorno.piuGiorni(30).iso(), utente});
         }
         const std::vector<int> posti = PerPosto();
@@ -459,8 +459,9 @@ struct StradaDellaRosa {
                 leggiLaFormazione();
             } else {
                 riaperta.emplace(r);
-                postiCondivisi = Conta(QStringLiteral("SELECT count(*) - count(DISTINCT Posiz) FROM %1 WHERE Squadra = ?").arg(Giocatori()),
-                                       {ctx().IdSquadraUtente});
+                postiCondivisi =
+                    Conta(QStringLiteral("SELECT count(*) - count(DISTINCT Posiz) FROM %1 WHERE Squadra = ?").arg(TabGiocatori()),
+                          {ctx().IdSquadraUtente});
             }
             letto = true;
             test::Clicca(r->SSCommand10);
@@ -483,7 +484,7 @@ struct StradaDellaRosa {
             // Sold from the contracts the day's button opens (the squad keeps
             // more than thirteen players, so that he sells), then released
             // from the contracts the squad screen opens.
-            if (Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(Giocatori()), {utente}) <= 13 ||
+            if (Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(TabGiocatori()), {utente}) <= 13 ||
                 OffertaPer(venduto) == 0) {
                 s.errore = QStringLiteral("nessuna offerta possibile");
                 return;
@@ -499,11 +500,11 @@ struct StradaDellaRosa {
             // game writes a player's move to a club that has not placed him.
             arrivato =
                 Conta(QStringLiteral("SELECT Id FROM %1 WHERE Squadra BETWEEN 1 AND 899 AND Squadra <> ? ORDER BY Forza DESC, Id LIMIT 1")
-                          .arg(Giocatori()),
+                          .arg(TabGiocatori()),
                       {utente});
             DbSav().exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = 0, Forma = 100, DATAINF = NULL, TIPOINF = 0, TERAPIA = 0, "
                                         "Mercato = 0, SqPrestito = 0 WHERE Id = ?")
-                             .arg(Giocatori()),
+                             .arg(TabGiocatori()),
                          {utente, arrivato});
         }
         // The squad screen from the desk, and again once it closed after a gesture.
@@ -526,7 +527,7 @@ struct StradaDellaRosa {
     void leggiLaFormazione() {
         Cursore c = DbSav().query(
             QStringLiteral("SELECT Cognome, Nome, Forza, Forma <> 0 AND DATAINF IS NULL FROM %1 WHERE Squadra = ? ORDER BY Posiz, Id")
-                .arg(Giocatori()),
+                .arg(TabGiocatori()),
             {ctx().IdSquadraUtente});
         while (c.next()) {
             const QString nome = c.valore(0).toString() + u' ' + c.valore(1).toString();

@@ -65,7 +65,7 @@ using prepartita::Multe;
 void SetteSerbi() {
     DbSav().exec(QStringLiteral("UPDATE %1 SET Stato = 'SRB' WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = ? AND Posiz BETWEEN 1 "
                                 "AND 12 ORDER BY Posiz LIMIT 7)")
-                     .arg(Tab(QStringLiteral("Giocatori_"))),
+                     .arg(TabGiocatori()),
                  {ctx().IdSquadraUtente});
 }
 
@@ -105,7 +105,7 @@ void FineDelGiorno(EsitoGiornata& e, int multePrima) {
 QString NullaModificato(const QString& titolo) { return titolo + kNonRiuscita; }
 
 int ArbitriSalvati() {
-    return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab(QStringLiteral("Tab_")))).toInt();
+    return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(TabImpostazioni())).toInt();
 }
 
 // The music's timer chooses a song: three tracks of the player's own.
@@ -181,8 +181,7 @@ EsitoGiornata Gioca(Rifiuto rifiuto, bool stranieri = false, int squadra = kClub
         if (rifiuto == Rifiuto::Continua && !continuaRifiutato) {
             continuaRifiutato = true;
             e.titolo = p->TitoloVerde->text();
-            test::RifiutaScrittura(DbSav(), QStringLiteral("DELETE"), Tab(QStringLiteral("Tab_")),
-                                   QStringLiteral("OLD.Chiave = 'ARBITRO'"));
+            test::RifiutaScrittura(DbSav(), QStringLiteral("DELETE"), TabImpostazioni(), QStringLiteral("OLD.Chiave = 'ARBITRO'"));
             rifiutata([p] { test::Clicca(p->SSCommand10); });
             return;
         }
@@ -199,7 +198,7 @@ EsitoGiornata Gioca(Rifiuto rifiuto, bool stranieri = false, int squadra = kClub
     const int multePrima = Multe();
     if (rifiuto == Rifiuto::Apertura) {
         e.titolo = QStringLiteral("Corvana");
-        test::RifiutaScrittura(DbSav(), QStringLiteral("INSERT"), Tab(QStringLiteral("Tab_")), QStringLiteral("NEW.Chiave = 'ARBITRO'"));
+        test::RifiutaScrittura(DbSav(), QStringLiteral("INSERT"), TabImpostazioni(), QStringLiteral("NEW.Chiave = 'ARBITRO'"));
         // The day's button; a check that stops the day before the screen (the
         // shirt numbers) is settled where it opens, then the button again.
         for (int i = 0; i < 5 && primaDelRifiuto < 0 && g.errore().isEmpty(); ++i) {
@@ -314,8 +313,7 @@ EsitoGiornata GiocaDopoLaChiusura(Chiusura chiusura, int squadra) {
             for (QLabel* a : p->Arbitro) e.arbitri << a->text();
             if (p->Label2->text() != QLatin1String("Tv")) test::Clicca(p->cmdScore);
             primaDelRifiuto = g.messaggi().size();
-            test::RifiutaScrittura(DbSav(), QStringLiteral("DELETE"), Tab(QStringLiteral("Tab_")),
-                                   QStringLiteral("OLD.Chiave = 'ARBITRO'"));
+            test::RifiutaScrittura(DbSav(), QStringLiteral("DELETE"), TabImpostazioni(), QStringLiteral("OLD.Chiave = 'ARBITRO'"));
             test::Clicca(p->SSCommand10);
             test::AmmettiScrittura(DbSav());
         });
@@ -465,8 +463,7 @@ TEST(PrePartitaStranieri, BackAsksForTheFineAgainAFailedContinueDoesNot) {
         }
         if (p->Label2->text() != QLatin1String("Tv")) test::Clicca(p->cmdScore);
         if (aperture == 2) {
-            test::RifiutaScrittura(DbSav(), QStringLiteral("DELETE"), Tab(QStringLiteral("Tab_")),
-                                   QStringLiteral("OLD.Chiave = 'ARBITRO'"));
+            test::RifiutaScrittura(DbSav(), QStringLiteral("DELETE"), TabImpostazioni(), QStringLiteral("OLD.Chiave = 'ARBITRO'"));
             test::Clicca(p->SSCommand10);
             test::AmmettiScrittura(DbSav());
             return;
@@ -505,7 +502,7 @@ TEST(PrePartitaStranieri, ARefusedBackIsToldUnderTheScreensTitleAndLeavesAllAsIt
         titolo = p->TitoloVerde->text();
         const QMap<QString, QByteArray> prima = test::ImpronteTabelle(DbSav());
         const qsizetype detti = g.messaggi().size();
-        test::RifiutaScrittura(DbSav(), QStringLiteral("DELETE"), Tab(QStringLiteral("Tab_")), QStringLiteral("OLD.Chiave = 'MULTA'"));
+        test::RifiutaScrittura(DbSav(), QStringLiteral("DELETE"), TabImpostazioni(), QStringLiteral("OLD.Chiave = 'MULTA'"));
         test::Clicca(p->SSCommand1);
         test::AmmettiScrittura(DbSav());
         rifiutato = g.messaggi().mid(detti);

@@ -16,8 +16,6 @@ inline constexpr int kGiorni = 60;  // the played days: the desk in the season, 
 inline const QString kDomandaMulta = QStringLiteral("Gestione Contratti: Si desidera continuare ugualmente e pagare una multa di 250.000€");
 
 // The fines booked in the ledger.
-inline int Multe() {
-    return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Tipo = 'Multe'").arg(Tab(QStringLiteral("Finanze_")))).toInt();
-}
+inline int Multe() { return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Tipo = 'Multe'").arg(TabFinanze())).toInt(); }
 
 }  // namespace corvana::prepartita

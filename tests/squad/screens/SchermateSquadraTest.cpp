@@ -45,7 +45,7 @@ void Schermate() {
     // Two injured players for the infirmary.
     DbSav().exec(QStringLiteral("UPDATE %1 SET TIPOINF = 3, DATAINF = ?, TERAPIA = 0 WHERE Id IN "
                                 "(SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz DESC LIMIT 2)")
-                     .arg(Tab("Giocatori_")),
+                     .arg(TabGiocatori()),
                  {ctx().DataCorrente.piuGiorni(9).iso(), utente});
 
     g.visita([](MDIMain& frame) {

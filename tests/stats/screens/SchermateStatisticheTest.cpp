@@ -74,26 +74,26 @@ void SchermateStatistiche() {
     const char* storia[][3] = {{"2005", "C1A", "1"},   {"2005", "OFF", "C1FP"}, {"2006", "B2A", "3"},
                                {"2006", "OFF", "WIN"}, {"2007", "B1A", "2"},    {"2007", "OUT", "S"}};
     for (auto& s : storia)
-        db.exec(QStringLiteral("INSERT INTO %1 (Id, Anno, Comp, piaz) VALUES (?, ?, ?, ?)").arg(Tab("Squadre_Storico_")),
+        db.exec(QStringLiteral("INSERT INTO %1 (Id, Anno, Comp, piaz) VALUES (?, ?, ?, ?)").arg(TabSquadreStorico()),
                 {utente, QString::fromLatin1(s[0]).toInt(), s[1], s[2]});
-    db.exec(QStringLiteral("INSERT INTO %1 (Serie, Anno, Id, Player) VALUES ('CB', '2006', ?, 1)").arg(Tab("Albo_")), {utente});
+    db.exec(QStringLiteral("INSERT INTO %1 (Serie, Anno, Id, Player) VALUES ('CB', '2006', ?, 1)").arg(TabAlbo()), {utente});
     std::vector<int> ids;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz LIMIT 3").arg(Tab("Giocatori_")), {utente});
+        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz LIMIT 3").arg(TabGiocatori()), {utente});
         while (c.next()) ids.push_back(c[QStringLiteral("Id")].toInt());
     }
     ASSERT_EQ(ids.size(), 3u);
-    const int altra = db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1B' LIMIT 1").arg(Tab("Squadre_"))).toInt();
-    db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES ('2007-09-01', ?, ?, ?, 45)").arg(Tab("Trasferimenti_")),
+    const int altra = db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1B' LIMIT 1").arg(TabSquadre())).toInt();
+    db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES ('2007-09-01', ?, ?, ?, 45)").arg(TabTrasferimenti()),
             {ids[1], altra, utente});
-    db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES ('2007-10-01', ?, ?, 999, 0)").arg(Tab("Trasferimenti_")),
+    db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES ('2007-10-01', ?, ?, 999, 0)").arg(TabTrasferimenti()),
             {ids[2], utente});
     for (int k = 0; k < 4; ++k)
         db.exec(
             QStringLiteral(
                 "INSERT INTO %1 (Id, PG, MINU, PT, VAL, T2, S2, T3, S3, TLT, TLS, A, RI, PR, PP, F, FS, ST, VOTO, MVP, Anno, Serie, Team, Progr) "
                 "VALUES (?, 30, 900, ?, 400, 300, 150, 90, 30, 100, 75, 60, 180, 40, 50, 80, 70, 10, 180, 3, ?, ?, ?, ?)")
-                .arg(Tab("Giocatori_Storico_")),
+                .arg(TabGiocatoriStorico()),
             {ids[0], 300 + 40 * k, 2004 + k, k < 2 ? "C1B_@" : "C1A_@", k < 2 ? altra : utente, k + 1});
 
     g.visita([&](MDIMain& f) {

@@ -42,11 +42,11 @@ void SchermateStoria() {
     // Four coached seasons before this one, with their cups and a national summer.
     Database& db = DbSav();
     const auto albo = [&](const char* serie, int anno, int id, int player) {
-        db.exec(QStringLiteral("INSERT INTO %1 (Serie, Anno, Id, Player) VALUES (?, ?, ?, ?)").arg(Tab("Albo_")),
+        db.exec(QStringLiteral("INSERT INTO %1 (Serie, Anno, Id, Player) VALUES (?, ?, ?, ?)").arg(TabAlbo()),
                 {serie, QString::number(anno), id, player});
     };
     const auto storico = [&](int id, int anno, const char* comp, const char* piaz) {
-        db.exec(QStringLiteral("INSERT INTO %1 (Id, Anno, Comp, piaz) VALUES (?, ?, ?, ?)").arg(Tab("Squadre_Storico_")),
+        db.exec(QStringLiteral("INSERT INTO %1 (Id, Anno, Comp, piaz) VALUES (?, ?, ?, ?)").arg(TabSquadreStorico()),
                 {id, anno, comp, piaz});
     };
     const char* leghe[] = {"X_C1A", "X_B2A", "X_B1A", "X_A2"};
@@ -59,7 +59,7 @@ void SchermateStoria() {
     }
     storico(utente, 2007, "UL", "ULP2");
     albo("CB", 2005, utente, 1);
-    db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('HI_SP', '4850'), ('HI_IN', '96500')").arg(Tab("Tab_")));
+    db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('HI_SP', '4850'), ('HI_IN', '96500')").arg(TabImpostazioni()));
 
     g.visita([&](MDIMain& f) {
         auto* p = test::ApriDallaStoria<Palmares>(f, 0, "Palmares");
@@ -82,7 +82,7 @@ void SchermateStoria() {
             QStringLiteral(
                 "INSERT INTO %1 (Id, PG, MINU, PT, VAL, T2, S2, T3, S3, TLT, TLS, A, RI, PR, PP, F, FS, ST, VOTO, MVP, Anno, Serie, Team, Progr) "
                 "VALUES (?, 30, 900, 420, 400, 300, 150, 90, 30, 100, 75, 60, 180, 40, 50, 80, 70, 10, 180, 3, 2007, 'A2_@', ?, 1)")
-                .arg(Tab("Giocatori_Storico_")),
+                .arg(TabGiocatoriStorico()),
             {id, utente});
         test::Clicca(r->Righe[0].DettGio);
         auto* c = test::SchermoStoria<Carriera>(f, "Carriera");

@@ -353,7 +353,7 @@ void CifrePiuLarghe(const QString& cartella) {
 void SoldiPiuLarghi() {
     Database& db = DbSav();
     // the clubs' money
-    db.exec(QStringLiteral("UPDATE %1 SET Soldi = ?").arg(Tab(QStringLiteral("Squadre_"))), {-kCassaPiuLarga});
+    db.exec(QStringLiteral("UPDATE %1 SET Soldi = ?").arg(TabSquadre()), {-kCassaPiuLarga});
     CifreLarghe().push_back(
         {QStringLiteral("the club's money in debt by the most a club holds"),
          {QStringLiteral("Finanze"), QStringLiteral("Mercato"), QStringLiteral("CambiaSquadra"), QStringLiteral("Scrivania")},
@@ -362,7 +362,7 @@ void SoldiPiuLarghi() {
 
     // the ledger, in whole euro: each income as wide as the loss, the
     // expenses shared evenly (the last one the rest)
-    const QString finanze = Tab(QStringLiteral("Finanze_"));
+    const QString finanze = TabFinanze();
     const auto tipi = [&](const char* segno) {
         QStringList t;
         for (Cursore c = db.query(
@@ -391,7 +391,7 @@ void SoldiPiuLarghi() {
     CifreLarghe().push_back({QStringLiteral("the season's loss"), {QStringLiteral("Finanze")}, {FormatoNumero(totaleEntrate - tutto)}});
 
     // the merchandising, in whole euro and pieces
-    const QString merch = Tab(QStringLiteral("Merch_"));
+    const QString merch = TabMerch();
     const auto euro = [](qint64 e) { return FormatoNumero(static_cast<double>(e)) + QStringLiteral(" €"); };
     QStringList articoli;
     db.exec(QStringLiteral("DELETE FROM %1").arg(merch));
@@ -423,11 +423,10 @@ void SoldiPiuLarghi() {
 // home side at the points of the widest game, the away side one less.
 void CifrePiuLargheNuovaStagione() {
     Database& db = DbSav();
-    db.exec(QStringLiteral("UPDATE %1 SET Soldi = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))),
-            {-kCassaPiuLarga, ctx().IdSquadraUtente});
+    db.exec(QStringLiteral("UPDATE %1 SET Soldi = ? WHERE Id = ?").arg(TabSquadre()), {-kCassaPiuLarga, ctx().IdSquadraUtente});
     db.exec(QStringLiteral("UPDATE %1 SET PF = ?, PS = ? WHERE Gio = 1 AND (Serie IN ('A', 'A2') OR Serie LIKE 'B1_' OR Serie LIKE "
                            "'B2_' OR Serie LIKE 'C1_')")
-                .arg(Tab(QStringLiteral("Calendario_"))),
+                .arg(TabCalendario()),
             {kPuntiPiuLarghi, kPuntiPiuLarghi - 1});
 }
 
@@ -458,7 +457,7 @@ StatiPiuLarghi::StatiPiuLarghi() { fai(); }
 
 void StatiPiuLarghi::fai() {
     Database& db = DbSav();
-    const QString g = Tab(QStringLiteral("Giocatori_"));
+    const QString g = TabGiocatori();
     const int u = ctx().IdSquadraUtente;
     std::vector<int> rosa;
     for (Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz, Id").arg(g), {u}); c.next();)
@@ -520,9 +519,9 @@ void StatiPiuLarghi::fai() {
 
     // Six players of the user's club and the first of every other club
     // injured, of the injury the game names widest, back in a few weeks.
-    const QStringList infortunio =
-        PiuLargo(db, QStringLiteral("SELECT Formula || ' (' || (5 * Valore) || 'gg.)', Valore FROM %1 WHERE Chiave = 'INFO'")
-                         .arg(Tab(QStringLiteral("Tab_"))));
+    const QStringList infortunio = PiuLargo(
+        db,
+        QStringLiteral("SELECT Formula || ' (' || (5 * Valore) || 'gg.)', Valore FROM %1 WHERE Chiave = 'INFO'").arg(TabImpostazioni()));
     ASSERT_EQ(infortunio.size(), 2) << "the game's injuries";
     const Data rientro = ctx().DataCorrente.piuGiorni(20);
     QList<int> infortunati = primi;
@@ -558,23 +557,21 @@ void StatiPiuLarghi::fai() {
 StatiPiuLarghi::~StatiPiuLarghi() {
     try {
         for (const Parametri& valori : prima_)
-            DbSav().exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Id = ?")
-                             .arg(Tab(QStringLiteral("Giocatori_")), kColonneStati.join(QStringLiteral(" = ?, "))),
-                         valori);
+            DbSav().exec(
+                QStringLiteral("UPDATE %1 SET %2 = ? WHERE Id = ?").arg(TabGiocatori(), kColonneStati.join(QStringLiteral(" = ?, "))),
+                valori);
     } catch (const ErroreDb& e) {
         ADD_FAILURE() << "the season end's states not put back: " << e.what();
     }
 }
 
 bool TorneoConvocato() {
-    return DbSav()
-               .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra BETWEEN 901 AND 989").arg(Tab(QStringLiteral("Giocatori_"))))
-               .toInt() > 0;
+    return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra BETWEEN 901 AND 989").arg(TabGiocatori())).toInt() > 0;
 }
 
 void IndisponibiliDellEstate() {
     Database& db = DbSav();
-    const QString g = Tab(QStringLiteral("Giocatori_"));
+    const QString g = TabGiocatori();
     const Data rientro = ctx().DataCorrente.piuGiorni(60);
     // a club's players past its twelve
     db.exec(
@@ -605,7 +602,7 @@ void IndisponibiliDellEstate() {
 
 void StoriePiuLarghe() {
     Database& db = DbSav();
-    const QString storico = Tab(QStringLiteral("Squadre_Storico_")), albo = Tab(QStringLiteral("Albo_"));
+    const QString storico = TabSquadreStorico(), albo = TabAlbo();
     const int anno = AnnoUltimaData() - 1;
     // a European cup's widest round short of the final's win
     const std::vector<std::pair<QString, QString>> turni{{"EU", "EU1A"}, {"EU", "EU2A"},  {"EU", "EUQU"}, {"EU", "EUF2"},

@@ -170,11 +170,11 @@ QPointer<QWidget> Percorso::apri(const SchermoDaLeggere& r) {
     // a player of the user's club: the card and the career of the first of the roster
     for (const char* chiave : {"id", "IdGiocatoreCarriera"})
         if (p.contains(QLatin1String(chiave)) && p.value(QLatin1String(chiave)).toInt() == 0)
-            p.insert(QLatin1String(chiave), DbSav()
-                                                .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz, Id LIMIT 1")
-                                                            .arg(Tab(QStringLiteral("Giocatori_"))),
-                                                        {ctx().IdSquadraUtente})
-                                                .toInt());
+            p.insert(QLatin1String(chiave),
+                     DbSav()
+                         .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz, Id LIMIT 1").arg(TabGiocatori()),
+                                 {ctx().IdSquadraUtente})
+                         .toInt());
     if (r.finestra.isValid()) g_->frame()->resize(r.finestra);
     test::Elabora();
     attesa_ = r.modale ? &r : nullptr;
