@@ -91,7 +91,7 @@ TEST(NomiDelleTabelle, OutsideCoreTheGamesCodeNamesACareerTableOnlyByItsNameInCo
         ADD_FAILURE() << r.toStdString() << "\n  names " << stem.toStdString() << " by its stem: " << nomi.value(stem).toStdString()
                       << " (core/Contesto.h) is its name";
     }
-    const QRegularExpression involucro(QStringLiteral(R"(\)\s*(const\s*)?\{\s*return\s+Tab\w*\([^()]*\);\s*\})"));
+    const QRegularExpression involucro(QStringLiteral(R"(\)\s*(const\s*)?\{\s*return\s+Tab\w*\(([^()]|\([^()]*\))*\);\s*\})"));
     for (const QString& r : RigheDeiSorgenti({"src", "tools", "bench", "tests"}, QStringLiteral("src/core/"), involucro))
         ADD_FAILURE() << r.toStdString() << "\n  a file's own name for a table: call its name in core instead";
 }
