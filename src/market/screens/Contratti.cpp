@@ -5,9 +5,9 @@
 #include "market/Ricerca.h"
 #include "market/RispostaOfferta.h"
 #include "market/screens/Allunga.h"
-#include "market/screens/EtichettaBianca.h"
 #include "market/screens/MsgTaglio.h"
 #include "market/screens/MsgVendi.h"
+#include "market/screens/PezziDelleListe.h"
 #include "platform/base/Formato.h"
 #include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
@@ -25,25 +25,6 @@ namespace {
 
 constexpr int kAltezzaRiga = 24;
 
-Immagine* iconaContratti(QWidget* padre, int x, int y) {
-    auto* i = new Immagine(padre);
-    i->setGeometry(x, y, 16, 16);
-    return i;
-}
-
-QString bandiera(const QString& stato) { return QStringLiteral("GRAPHICS\\FLAGS\\") + stato + QStringLiteral(".ICO"); }
-
-// Two flags side by side, or one centred in their place.
-void bandiereContratti(Immagine* prima, Immagine* seconda, const QString& stato, const QString& nascita, int x) {
-    prima->impostaImmagine(bandiera(stato));
-    if (nascita.isEmpty() || nascita.compare(stato, Qt::CaseInsensitive) == 0) {
-        prima->move(x + 9, prima->y());
-    } else {
-        seconda->impostaImmagine(bandiera(nascita));
-        seconda->show();
-    }
-}
-
 // A scrolling list of `righe` rows (at least `minimo`) built afresh by `riga`.
 template <class F>
 void riempiLista(QScrollArea* area, int righe, int minimo, F riga) {
@@ -54,18 +35,6 @@ void riempiLista(QScrollArea* area, int righe, int minimo, F riga) {
     // the old list goes once the click that asked for the new one is over
     if (QWidget* vecchia = area->takeWidget()) vecchia->deleteLater();
     area->setWidget(lista);
-}
-
-QScrollArea* areaContratti(QWidget* padre, const QRect& r) {
-    auto* a = new QScrollArea(padre);
-    a->setGeometry(r);
-    a->setFrameShape(QFrame::NoFrame);
-    a->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    a->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    a->setStyleSheet(QStringLiteral("background: transparent;"));
-    a->viewport()->setAutoFillBackground(false);
-    RotellaPerRighe(a, kAltezzaRiga);
-    return a;
 }
 
 }  // namespace
@@ -93,7 +62,7 @@ Contratti::Contratti(const QString& chiamante, QWidget* parent) : ConBordo<QWidg
     EtichettaBianca(pnlRoster, QString::fromUtf8("Età"), QRect(425, 0, 30, 20));
     EtichettaBianca(pnlRoster, QStringLiteral("Stipendio"), QRect(460, 0, 90, 20), Qt::AlignRight | Qt::AlignVCenter);
     EtichettaBianca(pnlRoster, QStringLiteral("Anni"), QRect(556, 0, 36, 20), Qt::AlignCenter);
-    scorriRoster = areaContratti(pnlRoster, QRect(0, 22, 740, kRigheRoster * kAltezzaRiga + 2));
+    scorriRoster = AreaDiRighe(pnlRoster, QRect(0, 22, 740, kRigheRoster * kAltezzaRiga + 2), kAltezzaRiga);
     EtichettaBianca(pnlRoster, QStringLiteral("Totale Stipendi Annuali"), QRect(240, 470, 210, 22), Qt::AlignRight | Qt::AlignVCenter);
     Prezzo98 = EtichettaBianca(pnlRoster, QString(), QRect(460, 470, 90, 22), Qt::AlignRight | Qt::AlignVCenter);
     Prezzo98->setObjectName(QStringLiteral("Prezzo98"));
@@ -108,7 +77,7 @@ Contratti::Contratti(const QString& chiamante, QWidget* parent) : ConBordo<QWidg
     EtichettaBianca(pnlPresta, QStringLiteral("Val"), QRect(520, 0, 50, 20), Qt::AlignRight | Qt::AlignVCenter);
     EtichettaBianca(pnlPresta, QStringLiteral("Min"), QRect(580, 0, 50, 20), Qt::AlignRight | Qt::AlignVCenter);
     EtichettaBianca(pnlPresta, QStringLiteral("Voto"), QRect(640, 0, 50, 20), Qt::AlignRight | Qt::AlignVCenter);
-    scorriPresta = areaContratti(pnlPresta, QRect(0, 22, 740, kRighePrestiti * kAltezzaRiga + 2));
+    scorriPresta = AreaDiRighe(pnlPresta, QRect(0, 22, 740, kRighePrestiti * kAltezzaRiga + 2), kAltezzaRiga);
 
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", QRect(650, 565, 110, 40));
     Collega(SSCommand10, &Immagine::cliccato, this, &Contratti::Continua);
@@ -130,13 +99,11 @@ void Contratti::Carica_Roster() {
     Roster.clear();
     riempiLista(scorriRoster, static_cast<int>(righe_.size()), kRigheRoster, [this](QWidget* lista, int k, int y) {
         RigaRoster r{};
-        r.DettGio = iconaContratti(lista, 0, y + 4);
+        r.DettGio = IconaDiRiga(lista, QRect(0, y + 4, 16, 16));
         r.DettGio->setToolTip(QStringLiteral("Visualizza Carriera del Giocatore"));
         r.DettGio->setCursor(Qt::PointingHandCursor);
         r.DettGio->hide();
-        r.Flag = iconaContratti(lista, 22, y + 4);
-        r.Flag2 = iconaContratti(lista, 40, y + 4);
-        r.Flag2->hide();
+        std::tie(r.Flag, r.Flag2) = IconeBandiere(lista, 22, y + 4);
         r.Nome = EtichettaBianca(lista, QString(), QRect(60, y, 185, kAltezzaRiga));
         r.Ruolo = EtichettaBianca(lista, QString(), QRect(250, y, 45, kAltezzaRiga));
         r.Forza = EtichettaBianca(lista, QString(), QRect(300, y, 40, kAltezzaRiga));
@@ -146,9 +113,9 @@ void Contratti::Carica_Roster() {
         r.Eta = EtichettaBianca(lista, QString(), QRect(425, y, 30, kAltezzaRiga));
         r.Prezzo = EtichettaBianca(lista, QString(), QRect(460, y, 90, kAltezzaRiga), Qt::AlignRight | Qt::AlignVCenter);
         r.Anni = EtichettaBianca(lista, QString(), QRect(556, y, 36, kAltezzaRiga), Qt::AlignCenter);
-        r.Lock = iconaContratti(lista, 604, y + 4);
-        r.Taglio = iconaContratti(lista, 634, y + 4);
-        r.Rinnovo = iconaContratti(lista, 664, y + 4);
+        r.Lock = IconaDiRiga(lista, QRect(604, y + 4, 16, 16));
+        r.Taglio = IconaDiRiga(lista, QRect(634, y + 4, 16, 16));
+        r.Rinnovo = IconaDiRiga(lista, QRect(664, y + 4, 16, 16));
         for (Immagine* b : {r.Lock, r.Taglio, r.Rinnovo}) b->setCursor(Qt::PointingHandCursor);
         Collega(r.Lock, &Immagine::cliccato, this, [this, k] { CliccaLock(k); });
         Collega(r.Taglio, &Immagine::cliccato, this, [this, k] { CliccaTaglio(k); });
@@ -162,7 +129,7 @@ void Contratti::Carica_Roster() {
                 ApriSchermo(QStringLiteral("Carriera"),
                             {{QStringLiteral("ChiamanteCarriera"), QStringLiteral("C")}, {QStringLiteral("IdGiocatoreCarriera"), id}});
             });
-            bandiereContratti(r.Flag, r.Flag2, g.stato, g.nascita, 22);
+            MostraBandiere(r.Flag, r.Flag2, g.stato, g.nascita);
             r.Nome->setText(g.cognome);
             r.Nome->setProperty("id", g.id);
             r.Ruolo->setText(g.ruolo);
@@ -196,9 +163,7 @@ void Contratti::Carica_Presta() {
     Presta.clear();
     riempiLista(scorriPresta, static_cast<int>(prestiti.size()), kRighePrestiti, [this, &prestiti](QWidget* lista, int k, int y) {
         RigaPresta r{};
-        r.FlagP = iconaContratti(lista, 22, y + 4);
-        r.FlagP2 = iconaContratti(lista, 40, y + 4);
-        r.FlagP2->hide();
+        std::tie(r.FlagP, r.FlagP2) = IconeBandiere(lista, 22, y + 4);
         r.Cognome = EtichettaBianca(lista, QString(), QRect(60, y, 150, kAltezzaRiga));
         r.Team = EtichettaBianca(lista, QString(), QRect(220, y, 230, kAltezzaRiga));
         r.Pts = EtichettaBianca(lista, QString(), QRect(460, y, 50, kAltezzaRiga), Qt::AlignRight | Qt::AlignVCenter);
@@ -207,7 +172,7 @@ void Contratti::Carica_Presta() {
         r.VOTO = EtichettaBianca(lista, QString(), QRect(640, y, 50, kAltezzaRiga), Qt::AlignRight | Qt::AlignVCenter);
         if (k < static_cast<int>(prestiti.size())) {
             const RigaPrestito& g = prestiti[static_cast<size_t>(k)];
-            bandiereContratti(r.FlagP, r.FlagP2, g.stato, g.nascita, 22);
+            MostraBandiere(r.FlagP, r.FlagP2, g.stato, g.nascita);
             r.Cognome->setText(g.cognome);
             r.Cognome->setProperty("giocatore", g.id);
             r.Team->setText(g.nomeSquadra);

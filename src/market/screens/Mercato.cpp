@@ -5,8 +5,8 @@
 #include "market/Ricerca.h"
 #include "market/screens/Cella.h"
 #include "market/screens/DettFiltro.h"
-#include "market/screens/EtichettaBianca.h"
 #include "market/screens/MsgOfferta.h"
+#include "market/screens/PezziDelleListe.h"
 #include "platform/base/Data.h"
 #include "platform/base/Formato.h"
 #include "platform/ui/Bordo.h"
@@ -42,14 +42,6 @@ Cella* filtro(QWidget* padre, const QString& t, const QRect& r) {
     Cella* c = cella(padre, t, r, Qt::AlignCenter);
     ComeComando(c);
     return c;
-}
-
-Immagine* iconaMercato(QWidget* padre, const QString& immagine, const QRect& r, const QString& suggerimento = {}) {
-    auto* i = new Immagine(padre);
-    i->setGeometry(r);
-    if (!immagine.isEmpty()) i->impostaImmagine(immagine);
-    i->setToolTip(suggerimento);
-    return i;
 }
 
 // A list's header: each title over its column at the height `y`, the
@@ -91,20 +83,10 @@ constexpr Titolo kTitoliAffari[] = {{"Giocatore", 40, 110},
 // strength's bar, the next column's name a gap after its widest stars.
 constexpr int kPropriBarra = 240, kColonnaPropri = kPropriBarra + kStellePiene + kStacco;
 
-// One flag centred in the place of two, or both side by side.
-void bandiereMercato(QWidget* padre, const QString& stato, const QString& nascita, int x, int y) {
-    if (nascita.isEmpty() || nascita.compare(stato, Qt::CaseInsensitive) == 0) {
-        iconaMercato(padre, ImmagineBandiera(stato), QRect(x + 9, y + 2, 16, 16));
-    } else {
-        iconaMercato(padre, ImmagineBandiera(stato), QRect(x, y + 2, 16, 16));
-        iconaMercato(padre, ImmagineBandiera(nascita), QRect(x + 18, y + 2, 16, 16));
-    }
-}
-
 // The strength bar: empty up to 700, four twips a point above, all its
 // stars at the most (as the squad's grid's).
 void barra(QWidget* padre, double forza, int x, int y) {
-    auto* b = iconaMercato(padre, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), QRect(x, y + 4, 0, 13));
+    auto* b = IconaDiRiga(padre, QRect(x, y + 4, 0, 13), QStringLiteral("GRAPHICS\\Form\\Forza50.gif"));
     BarraTagliata(b);
     b->resize(Tw(LarghezzaForzaRosa(forza)), 13);
 }
@@ -112,8 +94,8 @@ void barra(QWidget* padre, double forza, int x, int y) {
 void specialita(QWidget* padre, const QString& spec, int x, int y) {
     for (int k = 0; k < std::min<qsizetype>(2, spec.size()); ++k) {
         const QString l = spec.mid(k, 1);
-        iconaMercato(padre, QStringLiteral("Graphics\\MsgBox\\") + l + QStringLiteral(".gif"), QRect(x + k * 18, y + 2, 16, 16),
-                     DescriviSpecialita(l).toString());
+        IconaDiRiga(padre, QRect(x + k * 18, y + 2, 16, 16), QStringLiteral("Graphics\\MsgBox\\") + l + QStringLiteral(".gif"),
+                    DescriviSpecialita(l).toString());
     }
 }
 
@@ -122,16 +104,9 @@ QString percento(const std::optional<double>& p) { return p ? FormatoNumero(*p *
 
 // A list's window holds whole rows only: a row cut at its foot would lose
 // the tails of its commas ("2,6" read as "2.6").
-QScrollArea* areaMercato(QWidget* padre, QRect r) {
-    auto* a = new QScrollArea(padre);
+QRect righeIntere(QRect r) {
     r.setHeight(r.height() / kAltezza * kAltezza);
-    a->setGeometry(r);
-    a->setFrameShape(QFrame::NoFrame);
-    a->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    a->setStyleSheet(QStringLiteral("background: transparent;"));
-    a->viewport()->setAutoFillBackground(false);
-    RotellaPerRighe(a, kAltezza);
-    return a;
+    return r;
 }
 
 QString euro(double migliaia) { return FormatoNumero(migliaia) + QStringLiteral(".000"); }
@@ -169,7 +144,7 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
         Collega(LegaPuls[i], &Immagine::cliccato, this, [this, i] { Lega_Click(static_cast<Lega>(i)); });
     }
     SSCommand1 = NuovoPulsante(PanelContatta, "SSCommand1", "Scroll_Sinistra.gif", QRect(0, 44, 28, 28));
-    CasaImg = iconaMercato(PanelContatta, {}, QRect(34, 42, 32, 32));
+    CasaImg = IconaDiRiga(PanelContatta, QRect(34, 42, 32, 32));
     CasaImg->inProporzione();  // the club's logo at its own shape between the arrows
     SSCommand2 = NuovoPulsante(PanelContatta, "SSCommand2", "Scroll_Destra.gif", QRect(72, 44, 28, 28));
     Label8 = EtichettaBianca(PanelContatta, QString(), QRect(110, 44, 500, 28));
@@ -195,7 +170,7 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
                                       {"Ri", 784, 28}};
     intestazione(PanelContatta, kTitoliRosa, 78);
     // the last column a blank and more clear of the scroll bar
-    scorriRosa = areaMercato(PanelContatta, QRect(0, 98, 832, 274));
+    scorriRosa = AreaDiRighe(PanelContatta, righeIntere(QRect(0, 98, 832, 274)), kAltezza);
 
     // tabs 1-3: the sales lists
     PanelVendita = new QWidget(this);
@@ -209,7 +184,7 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
         Collega(FiltriVendita[i], &Cella::sinistro, this, [this, i] { Filtro_Click(i); });
     }
     intestazione(PanelVendita, kTitoliAffari, 30);
-    scorriVendita = areaMercato(PanelVendita, QRect(0, 50, 1028, 322));
+    scorriVendita = AreaDiRighe(PanelVendita, righeIntere(QRect(0, 50, 1028, 322)), kAltezza);
 
     // tab 4: the search
     pnlRicerca = new QWidget(this);
@@ -238,7 +213,7 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     Collega(Image20, &Immagine::cliccato, this, &Mercato::Carica_Ricerca);
     Collega(Image21, &Immagine::cliccato, this, [this] { Puls_Click(Ricerca); });
     intestazione(pnlRicerca, kTitoliAffari, 42);
-    scorriRicerca = areaMercato(pnlRicerca, QRect(0, 60, 1028, 312));
+    scorriRicerca = AreaDiRighe(pnlRicerca, righeIntere(QRect(0, 60, 1028, 312)), kAltezza);
 
     // the own roster, three columns of six
     EtichettaBianca(this, QStringLiteral("Giocatore in contropartita"), QRect(20, 424, 300, 18))
@@ -367,7 +342,8 @@ std::vector<Mercato::Riga> Mercato::riempi(QScrollArea* area, const std::vector<
         const int y = k * kAltezza;
         Riga r;
         r.id = g.id;
-        bandiereMercato(lista, g.stato, g.nascita, 0, y);
+        const auto [bandiera, nascita] = IconeBandiere(lista, 0, y + 2);
+        MostraBandiere(bandiera, nascita, g.stato, g.nascita);
         r.Nome = cella(lista, g.cognome, QRect(40, y, 110, kAltezza));
         r.Nome->setCursor(Qt::PointingHandCursor);
         Collega(r.Nome, &Cella::sinistro, this, [this, k] { Nome_Click(k); });
@@ -375,8 +351,8 @@ std::vector<Mercato::Riga> Mercato::riempi(QScrollArea* area, const std::vector<
         if (tipo == kRosa) {
             r.Costo = EtichettaBianca(lista, FormatoNumero(g.prezzo), QRect(150, y, 55, kAltezza), Qt::AlignRight | Qt::AlignVCenter);
             if (!g.dataInfortunio.vuoto())
-                iconaMercato(lista, QStringLiteral("GRAPHICS\\Form\\Inf.gif"), QRect(208, y + 2, 16, 16),
-                             QStringLiteral("Infortunato fino al ") + Data::daIso(g.dataInfortunio.toString()).value_or(Data()).testo());
+                IconaDiRiga(lista, QRect(208, y + 2, 16, 16), QStringLiteral("GRAPHICS\\Form\\Inf.gif"),
+                            QStringLiteral("Infortunato fino al ") + Data::daIso(g.dataInfortunio.toString()).value_or(Data()).testo());
             EtichettaBianca(lista, QString::number(static_cast<int>(g.forza)), QRect(kRosaForza, y, kCifreForza, kAltezza));
             barra(lista, g.forza, kRosaBarra, y);
             EtichettaBianca(lista, QString::number(g.forma), QRect(kRosaForma, y, 34, kAltezza));
@@ -394,7 +370,7 @@ std::vector<Mercato::Riga> Mercato::riempi(QScrollArea* area, const std::vector<
             const std::optional<double> p[] = {g.perc2, g.perc3, g.percTl};
             for (int c = 0; c < 3; ++c) EtichettaBianca(lista, percento(p[c]), QRect(606 + c * 38, y, 36, kAltezza));
         } else {
-            iconaMercato(lista, ImmagineBandiera(g.statoSquadra), QRect(152, y + 2, 16, 16));
+            IconaDiRiga(lista, QRect(152, y + 2, 16, 16), ImmagineBandiera(g.statoSquadra));
             // the club's name and town, and in the search its market marks, whole, a blank and
             // more after its flag
             r.Sq = cella(lista, g.nomeSquadra + (tipo == kRicerca ? SegniAffare(g.tipo) : QString()), QRect(172, y, 430, kAltezza));
@@ -408,8 +384,8 @@ std::vector<Mercato::Riga> Mercato::riempi(QScrollArea* area, const std::vector<
             EtichettaBianca(lista, FormatoNumero(g.stipendioAnnuo), QRect(kAffariForma + 108, y, 70, kAltezza),
                             Qt::AlignRight | Qt::AlignVCenter);
             if (tipo == kVendita && g.tipo == TipoAffare::Cedibile)
-                r.FlagScambio = iconaMercato(lista, QStringLiteral("GRAPHICS\\Form\\scambio.gif"), QRect(kAffariForma + 184, y + 2, 16, 16),
-                                             QStringLiteral("Giocatore cedibile senza scambio"));
+                r.FlagScambio = IconaDiRiga(lista, QRect(kAffariForma + 184, y + 2, 16, 16), QStringLiteral("GRAPHICS\\Form\\scambio.gif"),
+                                            QStringLiteral("Giocatore cedibile senza scambio"));
             specialita(lista, g.spec, kAffariForma + 204, y);
         }
         ui.push_back(r);
@@ -442,7 +418,7 @@ void Mercato::caricaPropri() {
         Collega(r.Nome, &Cella::sinistro, this, [this, k] { Propria_Click(k); });
         Collega(r.Nome, &Cella::destro, this, [this, id = g.id] { apriGiocatore(id); });
         r.Costo = EtichettaBianca(pnlPropri, FormatoNumero(g.valore), QRect(x + 112, y, 60, 20), Qt::AlignRight | Qt::AlignVCenter);
-        r.Lock = iconaMercato(pnlPropri, ImmagineStato(g.blocco), QRect(x + 178, y + 2, 16, 16), DidascaliaStato(g.blocco));
+        r.Lock = IconaDiRiga(pnlPropri, QRect(x + 178, y + 2, 16, 16), ImmagineStato(g.blocco), DidascaliaStato(g.blocco));
         EtichettaBianca(pnlPropri, g.ruolo, QRect(x + 198, y, 40, 20));
         barra(pnlPropri, g.forza, x + kPropriBarra, y);
         Propri.push_back(r);

@@ -3,6 +3,7 @@
 #include "frame/screens/Schermi.h"
 #include "market/Mercato.h"
 #include "market/screens/Cella.h"
+#include "market/screens/PezziDelleListe.h"
 #include "platform/base/Formato.h"
 #include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
@@ -14,12 +15,6 @@ namespace corvana {
 
 namespace {
 constexpr int kRigaTrasferimenti = 18;
-Immagine* iconaTrasferimenti(QWidget* padre, const QString& stato, int x, int y) {
-    auto* i = new Immagine(padre);
-    i->impostaImmagine(ImmagineBandiera(stato));
-    i->setGeometry(x, y + 1, 16, 16);
-    return i;
-}
 }  // namespace
 
 Trasferimenti::Trasferimenti(QWidget* parent) : QWidget(parent) {
@@ -86,19 +81,19 @@ void Trasferimenti::Carica() {
             return c;
         };
         cella(r.mese, 0, 70);
-        iconaTrasferimenti(elenco_, r.statoA, 62, y);
+        IconaDiRiga(elenco_, QRect(62, y + 1, 16, 16), ImmagineBandiera(r.statoA));
         // a club's name a blank and more after its flag
         Cella* a = cella(r.nomeA, 82, 218);
         Collega(a, &Cella::destro, this, [id = r.a] {
             if (SquadraConScheda(id)) ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), id}});
         });
         const bool due = !r.nascita.isEmpty() && r.nascita.compare(r.stato, Qt::CaseInsensitive) != 0;
-        iconaTrasferimenti(elenco_, r.stato, due ? 302 : 310, y);
-        if (due) iconaTrasferimenti(elenco_, r.nascita, 320, y);
+        IconaDiRiga(elenco_, QRect(due ? 302 : 310, y + 1, 16, 16), ImmagineBandiera(r.stato));
+        if (due) IconaDiRiga(elenco_, QRect(320, y + 1, 16, 16), ImmagineBandiera(r.nascita));
         Cella* n = cella(r.cognome, 340, 140);
         Collega(n, &Cella::destro, this, [id = r.giocatore] { ApriSchermo(QStringLiteral("DatiGioc"), {{QStringLiteral("id"), id}}); });
         Nome.push_back(n);
-        iconaTrasferimenti(elenco_, r.statoDa, 482, y);
+        IconaDiRiga(elenco_, QRect(482, y + 1, 16, 16), ImmagineBandiera(r.statoDa));
         Cella* da = cella(r.nomeDa, 502, 218);
         Collega(da, &Cella::destro, this, [id = r.da] {
             if (SquadraConScheda(id)) ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), id}});

@@ -440,7 +440,6 @@ std::vector<Costruzione> Costruzioni() {
         {"squad/screens/ControlliSquadra.cpp", "Graphics\\MsgBox\\", Specialita},
         {"squad/screens/Rosa.cpp", "GRAPHICS\\BUTTON\\", SezioniRosa},
         {"squad/screens/Rosa.cpp", "GRAPHICS\\JERSEY\\", Maglie},
-        {"market/screens/Contratti.cpp", "GRAPHICS\\FLAGS\\", Bandiere},
         {"stats/StoriaSocieta.cpp", "Graphics\\Flags\\", Bandiere},
         {"nationals/screens/CalendarioNazionale.cpp", "Graphics\\Form\\%1.gif", [] { return SfondiNazionali(false); }},
         {"nationals/screens/SorteggioNazionale.cpp", "Graphics\\Form\\%1.gif", [] { return SfondiNazionali(true); }},
