@@ -37,8 +37,9 @@ endfunction()
 # sources go in units of up to CORVANA_UNITA_FILE files of one folder, so the
 # Qt, GoogleTest and game headers a folder's files share are read once a unit,
 # not once a file. The rule that keeps a unit whole and each file as it reads
-# alone: no two files of one folder give one name internal linkage (an
-# anonymous namespace is one namespace in a unit), nor leave a macro or a
+# alone: no two files of one folder give one name internal linkage in one
+# namespace (an anonymous namespace is one namespace in a unit; a file keeps
+# a name of its own apart in a named namespace of its own), nor leave a macro or a
 # using-directive other than `using namespace corvana;` to the files after
 # them. A source with definitions of its own is compiled alone (CMake's own
 # rule), and so is a target whose UNITY_BUILD is off.

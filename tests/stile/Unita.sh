@@ -3,9 +3,11 @@
 # (cmake/Corvana.cmake, corvana_unita), read with universal-ctags on every
 # folder of src/, tools/ and tests/: no two .cpp files of a folder give one
 # name internal linkage (an anonymous namespace, or static at namespace
-# scope) or define one macro, and none has a using-directive at file scope
+# scope) in one named namespace, or define one macro, and none has a using-directive at file scope
 # other than `using namespace corvana;`. Broken, the unit stops on a
 # redefinition or, worse, a call in one file takes the other file's overload.
+# Names kept apart by a named namespace of each file's own (a screen's
+# `namespace ranking`) are two names, as the compiler sees them.
 # The whole folder is read, not only today's units: a file added to it moves
 # the units' bounds.
 #
@@ -25,7 +27,8 @@ controlla() {
     local sorgenti=("$cartella"/*.cpp)
     # a file alone in its folder is a unit of its own
     ((${#sorgenti[@]} > 1)) || continue
-    # name, file, kind, and its scope or "file:" for a file-local one
+    # name, file, kind, and its scope or "file:" for a file-local one; a name
+    # is known by its named namespaces, the anonymous ones left out
     local doppi
     doppi=$("$ctags" --fields=+sKZ --c++-kinds=+d-l-m-p-L --extras=-q --sort=no -f - "${sorgenti[@]}" | awk -F'\t' '
       # GoogleTest'"'"'s test macros, read as functions, and its printers, which
@@ -40,7 +43,12 @@ controlla() {
         }
         if (tipo == "namespace") next
         interno = (tipo == "macro") || ((ambito == "" || ambito ~ /^namespace:/) && (ambito ~ /__anon/ || locale))
-        if (interno && !(($1, $2) in visto)) { visto[$1, $2] = 1; n[$1]++; dove[$1] = dove[$1] " " $2 }
+        nome = ambito
+        sub(/^namespace:/, "", nome)
+        gsub(/__anon[0-9a-f]+(::)?/, "", nome)
+        sub(/(::)?$/, "", nome)
+        nome = (nome == "" ? "" : nome "::") $1
+        if (interno && !((nome, $2) in visto)) { visto[nome, $2] = 1; n[nome]++; dove[nome] = dove[nome] " " $2 }
       }
       END { for (nome in n) if (n[nome] > 1) print nome ":" dove[nome] }' | sort)
     if [ -n "$doppi" ]; then
@@ -70,18 +78,24 @@ if [ "${1:-}" = "--prova" ]; then
   scrivi tipo 'namespace {\nstruct Gara { int a; };\n}\n' 'namespace {\nstruct Gara { double b; };\n}\n'
   scrivi macro '#define RIGA 3\n' '#define RIGA 4\n'
   scrivi direttiva 'using namespace corvana;\nusing namespace std;\n' 'int b;\n'
+  scrivi stessoambito 'namespace corvana {\nnamespace ranking {\nnamespace {\nint kRiga = 3;\n}\n}\n}\n' \
+    'namespace corvana {\nnamespace ranking {\nnamespace {\nint kRiga = 4;\n}\n}\n}\n'
+  scrivi ambiti 'namespace corvana {\nnamespace ranking {\nnamespace {\nint kRiga = 3;\n}\n}\n}\n' \
+    'namespace corvana {\nnamespace riepilogo {\nnamespace {\nint kRiga = 4;\n}\n}\n}\n'
   scrivi pulito 'namespace corvana {\nnamespace {\nint contaA() { return 1; }\n}\nint Pubblica() { return 2; }\nstruct S { static int f(); };\n}\nusing namespace corvana;\n' \
     'namespace corvana {\nnamespace {\nint contaB() { return 1; }\n}\nint Pubblica2();\nint S::f() { return 3; }\n}\nusing namespace corvana;\nvoid g() { using namespace std; }\n'
-  for caso in anonimo statico tipo macro direttiva; do
+  for caso in anonimo statico tipo macro direttiva stessoambito; do
     if controlla "$prova/$caso" >/dev/null; then
       echo "il controllo non vede il guasto della sonda $caso" >&2
       esito=1
     fi
   done
-  if ! controlla "$prova/pulito"; then
-    echo "il controllo rifiuta la sonda pulita" >&2
-    esito=1
-  fi
+  for caso in pulito ambiti; do
+    if ! controlla "$prova/$caso"; then
+      echo "il controllo rifiuta la sonda pulita $caso" >&2
+      esito=1
+    fi
+  done
   exit $esito
 fi
 
