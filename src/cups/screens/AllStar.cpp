@@ -15,13 +15,15 @@
 
 namespace corvana {
 
+namespace allstar {
 namespace {
-const QString kTestoAllStar = QStringLiteral("white");
+const QString kColoreTesto = QStringLiteral("white");
 
-QLabel* testoAllStar(QWidget* padre, int l, int t, int w, bool grassetto = false, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-    return EtichettaTabellone(padre, QRect(l, t, w, 240), grassetto, a, 8.25, kTestoAllStar);
+QLabel* testo(QWidget* padre, int l, int t, int w, bool grassetto = false, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
+    return EtichettaTabellone(padre, QRect(l, t, w, 240), grassetto, a, 8.25, kColoreTesto);
 }
 }  // namespace
+}  // namespace allstar
 
 AllStar::AllStar(bool risultato, const ParametriSchermo& p, QWidget* parent)
     : QDialog(parent ? parent->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
@@ -42,20 +44,20 @@ AllStar::AllStar(bool risultato, const ParametriSchermo& p, QWidget* parent)
         FlagGio[r] = new Immagine(this);
         FlagGio[r]->setGeometry(TwRect(destra ? 4920 : 240, top, 240, 240));
         FlagGio[r]->setScaledContents(true);
-        Nome[r] = testoAllStar(this, destra ? 5235 : 555, top, 2535);
-        Ruolo[r] = testoAllStar(this, destra ? 7440 : 2760, top, 615, risultato, Qt::AlignCenter);
+        Nome[r] = allstar::testo(this, destra ? 5235 : 555, top, 2535);
+        Ruolo[r] = allstar::testo(this, destra ? 7440 : 2760, top, 615, risultato, Qt::AlignCenter);
         ForzaImgPl[r] = new Immagine(this);
         ForzaImgPl[r]->setScaledContents(true);
         ForzaImgPl[r]->setGeometry(TwRect(destra ? 8160 : 3480, top + 20, 0, 195));
     }
-    Label10[3] = testoAllStar(this, 360, 975, 4200, true);
-    Label10[0] = testoAllStar(this, 5040, 975, 4200, true);
+    Label10[3] = allstar::testo(this, 360, 975, 4200, true);
+    Label10[0] = allstar::testo(this, 5040, 975, 4200, true);
     Label10[3]->setText(risultato ? QStringLiteral("Selezione Stranieri") : QStringLiteral("Nazionale Italiana"));
     Label10[0]->setText(risultato ? QStringLiteral("Nazionale Italiana") : QStringLiteral("Selezione Stranieri"));
-    testoAllStar(this, 360, 4560, 800, true)->setText(QStringLiteral("Coach"));
-    testoAllStar(this, 5040, 4560, 800, true)->setText(QStringLiteral("Coach"));
-    Nome[31] = testoAllStar(this, risultato ? 5880 : 1200, 4560, 3000);
-    Nome[32] = testoAllStar(this, risultato ? 1200 : 5880, 4560, 3000);
+    allstar::testo(this, 360, 4560, 800, true)->setText(QStringLiteral("Coach"));
+    allstar::testo(this, 5040, 4560, 800, true)->setText(QStringLiteral("Coach"));
+    Nome[31] = allstar::testo(this, risultato ? 5880 : 1200, 4560, 3000);
+    Nome[32] = allstar::testo(this, risultato ? 1200 : 5880, 4560, 3000);
     // the result names the coaches of the game, whoever coaches the selections now
     Nome[31]->setText(risultato ? Parametro<QString>(p, "Coach998") : LeggiAllenatoreSquadra(kSelezioneItaliani).toString());
     Nome[32]->setText(risultato ? Parametro<QString>(p, "Coach997") : LeggiAllenatoreSquadra(kSelezioneStranieri).toString());
@@ -71,8 +73,8 @@ AllStar::AllStar(bool risultato, const ParametriSchermo& p, QWidget* parent)
         if (w > 0) ForzaImgPl[r]->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Forza50.gif"));
     };
     if (risultato) {
-        lblCasa = EtichettaTabellone(this, QRect(3840, 765, 735, 375), true, Qt::AlignCenter, 14, kTestoAllStar);
-        lblOspiti = EtichettaTabellone(this, QRect(8520, 760, 735, 375), true, Qt::AlignCenter, 14, kTestoAllStar);
+        lblCasa = EtichettaTabellone(this, QRect(3840, 765, 735, 375), true, Qt::AlignCenter, 14, allstar::kColoreTesto);
+        lblOspiti = EtichettaTabellone(this, QRect(8520, 760, 735, 375), true, Qt::AlignCenter, 14, allstar::kColoreTesto);
         int casa = 0, ospiti = 0;
         const QVariantList righe = Parametro<QVariantList>(p, "Giocatori");
         for (size_t r = 0; r < 24 && r < static_cast<size_t>(righe.size()); ++r) {

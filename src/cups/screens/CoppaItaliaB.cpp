@@ -11,6 +11,7 @@
 
 namespace corvana {
 
+namespace coppaitaliab {
 namespace {
 
 const QString kNormale = QStringLiteral("white");
@@ -22,7 +23,7 @@ QWidget* pannello(QWidget* padre) {
     return p;
 }
 
-QLabel* testoCoppaB(QWidget* padre, int l, int t, int w, bool grassetto = false, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
+QLabel* testo(QWidget* padre, int l, int t, int w, bool grassetto = false, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
     return EtichettaTabellone(padre, QRect(l, t, w, 255), grassetto, a, 8.25, kNormale);
 }
 
@@ -32,6 +33,7 @@ void colore(QLabel* l, bool utente) {
 }
 
 }  // namespace
+}  // namespace coppaitaliab
 
 CoppaItaliaB::CoppaItaliaB(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CoppaItaliaB"));
@@ -68,12 +70,12 @@ CoppaItaliaB::CoppaItaliaB(QWidget* parent) : QWidget(parent) {
     Collega(SSCommand10, &Immagine::cliccato, this, &CoppaItaliaB::Continua);
 
     // First-phase round.
-    SSPanel1 = pannello(this);
-    Titolo = EtichettaTabellone(SSPanel1, QRect(0, 0, 8000, 360), true, Qt::AlignLeft | Qt::AlignVCenter, 11, kNormale);
+    SSPanel1 = coppaitaliab::pannello(this);
+    Titolo = EtichettaTabellone(SSPanel1, QRect(0, 0, 8000, 360), true, Qt::AlignLeft | Qt::AlignVCenter, 11, coppaitaliab::kNormale);
     for (size_t k = 0; k < 16; ++k) {
         const int top = 480 + 300 * static_cast<int>(k);
-        PartitaB[k] = testoCoppaB(SSPanel1, 120, top, 7800);
-        Risul[k] = testoCoppaB(SSPanel1, 8040, top, 1000, true, Qt::AlignCenter);
+        PartitaB[k] = coppaitaliab::testo(SSPanel1, 120, top, 7800);
+        Risul[k] = coppaitaliab::testo(SSPanel1, 8040, top, 1000, true, Qt::AlignCenter);
     }
     Image8 = NuovoPulsante(SSPanel1, "Image8", "Scroll_Sinistra.gif", TwRect(9360, 5760, 420, 420));
     Image7 = NuovoPulsante(SSPanel1, "Image7", "Scroll_Destra.gif", TwRect(9960, 5760, 420, 420));
@@ -81,38 +83,38 @@ CoppaItaliaB::CoppaItaliaB(QWidget* parent) : QWidget(parent) {
     Collega(Image8, &Immagine::cliccato, this, [this] { Carica(false); });
 
     // Group.
-    SSPanel2 = pannello(this);
-    TitoloGir = EtichettaTabellone(SSPanel2, QRect(0, 0, 8000, 360), true, Qt::AlignLeft | Qt::AlignVCenter, 11, kNormale);
+    SSPanel2 = coppaitaliab::pannello(this);
+    TitoloGir = EtichettaTabellone(SSPanel2, QRect(0, 0, 8000, 360), true, Qt::AlignLeft | Qt::AlignVCenter, 11, coppaitaliab::kNormale);
     const char* giornate[] = {"Prima Giornata", "Seconda Giornata", "Terza Giornata"};
     for (int g = 0; g < 3; ++g) {
         const int top = 480 + 960 * g;
-        testoCoppaB(SSPanel2, 120, top, 4000, true)->setText(QLatin1String(giornate[g]));
+        coppaitaliab::testo(SSPanel2, 120, top, 4000, true)->setText(QLatin1String(giornate[g]));
         for (int k = 0; k < 2; ++k) {
             const size_t i = static_cast<size_t>(2 * g + k);
-            RisultGir[i] = testoCoppaB(SSPanel2, 240, top + 300 * (k + 1), 7800);
-            lblPunteggio[i] = testoCoppaB(SSPanel2, 8040, top + 300 * (k + 1), 1000, true, Qt::AlignCenter);
+            RisultGir[i] = coppaitaliab::testo(SSPanel2, 240, top + 300 * (k + 1), 7800);
+            lblPunteggio[i] = coppaitaliab::testo(SSPanel2, 8040, top + 300 * (k + 1), 1000, true, Qt::AlignCenter);
         }
     }
-    testoCoppaB(SSPanel2, 120, 3480, 4000, true)->setText(QStringLiteral("Classifica Girone"));
+    coppaitaliab::testo(SSPanel2, 120, 3480, 4000, true)->setText(QStringLiteral("Classifica Girone"));
     for (size_t r = 0; r < 4; ++r) {
         const int top = 3840 + 420 * static_cast<int>(r);
         CasaImgUleb[r] = LogoTabellone(SSPanel2, QRect(240, top - 60, 540, 360));
-        NomeUleb[r] = testoCoppaB(SSPanel2, 960, top, 3600, true);
-        PtsUleb[r] = testoCoppaB(SSPanel2, 4680, top, 600, true, Qt::AlignCenter);
-        RecordUleb[r] = testoCoppaB(SSPanel2, 5400, top, 4200);
+        NomeUleb[r] = coppaitaliab::testo(SSPanel2, 960, top, 3600, true);
+        PtsUleb[r] = coppaitaliab::testo(SSPanel2, 4680, top, 600, true, Qt::AlignCenter);
+        RecordUleb[r] = coppaitaliab::testo(SSPanel2, 5400, top, 4200);
     }
 
     // Semi-finals and final.
-    SSPanel3 = pannello(this);
-    testoCoppaB(SSPanel3, 120, 0, 6000, true)->setText(QStringLiteral("Final Four - Semifinali"));
-    testoCoppaB(SSPanel3, 120, 3240, 6000, true)->setText(QStringLiteral("Final Four - Finalissima"));
+    SSPanel3 = coppaitaliab::pannello(this);
+    coppaitaliab::testo(SSPanel3, 120, 0, 6000, true)->setText(QStringLiteral("Final Four - Semifinali"));
+    coppaitaliab::testo(SSPanel3, 120, 3240, 6000, true)->setText(QStringLiteral("Final Four - Finalissima"));
     for (size_t s = 0; s < 6; ++s) {
         const int top = s < 4 ? 480 + 1320 * static_cast<int>(s / 2) : 3720;
         const int left = s % 2 == 0 ? 240 : 5640;
         CasaImg[s] = LogoTabellone(SSPanel3, QRect(left, top, 900, 510), s >= 4 ? 60 : 0);
-        Sq[s] = testoCoppaB(SSPanel3, left + 1020, top, 3000, true);
-        Citta[s] = testoCoppaB(SSPanel3, left + 1020, top + 255, 3000);
-        Punti[s] = testoCoppaB(SSPanel3, left + 4080, top, 900, true, Qt::AlignCenter);
+        Sq[s] = coppaitaliab::testo(SSPanel3, left + 1020, top, 3000, true);
+        Citta[s] = coppaitaliab::testo(SSPanel3, left + 1020, top + 255, 3000);
+        Punti[s] = coppaitaliab::testo(SSPanel3, left + 4080, top, 900, true, Qt::AlignCenter);
     }
 
     pnlNiente = new QLabel(QStringLiteral("Fase ancora non disputata!"), this);
@@ -154,7 +156,7 @@ void CoppaItaliaB::Carica(bool parteDue) {
         const GaraCoppaB& g = gare[k];
         PartitaB[k - da]->setText(g.casa.nome() + QStringLiteral(" - ") + g.ospiti.nome());
         Risul[k - da]->setText(QStringLiteral("%1-%2").arg(g.pf).arg(g.ps));
-        colore(PartitaB[k - da], g.utente);
+        coppaitaliab::colore(PartitaB[k - da], g.utente);
     }
 }
 
@@ -174,7 +176,7 @@ void CoppaItaliaB::Gironi() {
         if (k >= gare.size()) continue;
         const GaraCoppaB& g = gare[k];
         RisultGir[k]->setText(g.casa.nome() + QStringLiteral(" - ") + g.ospiti.nome());
-        colore(RisultGir[k], g.utente);
+        coppaitaliab::colore(RisultGir[k], g.utente);
         if (g.pf != 0) lblPunteggio[k]->setText(QStringLiteral("%1-%2").arg(g.pf).arg(g.ps));
     }
     const std::vector<RigaGironeCoppaB> classifica = ClassificaGironeCoppaB(FaseVisualizzata);

@@ -14,9 +14,10 @@
 
 namespace corvana {
 
+namespace premiannuali {
 namespace {
 
-const QString kTestoPremi = QStringLiteral("white");
+const QString kColoreTesto = QStringLiteral("white");
 const QString kTitolo = QStringLiteral("Premi della stagione");
 
 // The competitions' names over their blocks, by index k - 1.
@@ -29,8 +30,8 @@ const std::array<std::pair<int, int>, 8> kPosti{{{0, 0}, {1, 0}, {2, 0}, {3, 0},
 const std::array<int, 4> kColonne{1920, 5580, 9240, 12900};
 constexpr int kAllargamento = 480;  // beyond the designed width
 
-QLabel* testoPremi(QWidget* padre, int l, int t, int w, bool grassetto = false) {
-    return EtichettaTabellone(padre, QRect(l, t, w, 255), grassetto, Qt::AlignLeft | Qt::AlignVCenter, 8.25, kTestoPremi);
+QLabel* testo(QWidget* padre, int l, int t, int w, bool grassetto = false) {
+    return EtichettaTabellone(padre, QRect(l, t, w, 255), grassetto, Qt::AlignLeft | Qt::AlignVCenter, 8.25, kColoreTesto);
 }
 
 Immagine* figura(QWidget* padre, int l, int t, int w, int h) {
@@ -48,46 +49,47 @@ void logo(Immagine* i, int squadra) {
 }
 
 }  // namespace
+}  // namespace premiannuali
 
 PremiAnnuali::PremiAnnuali(const ParametriSchermo& p, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PremiAnnuali"));
-    setFixedSize(Tw(15000 + kAllargamento), Tw(7500));
+    setFixedSize(Tw(15000 + premiannuali::kAllargamento), Tw(7500));
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\PremiAnnuali.gif"));
     const std::array<std::array<QLabel*, 8>*, 7> nomi{&PM, &G, &AP, &AG, &C, &MVP, &COACH};
     const std::array<std::array<Immagine*, 8>*, 6> bandiere{&Flag_PM, &Flag_G, &Flag_AP, &Flag_AG, &Flag_C, &Flag_MVP};
     const std::array<std::array<Immagine*, 8>*, 7> loghi{&Logo_PM, &Logo_G, &Logo_AP, &Logo_AG, &Logo_C, &Logo_MVP, &Logo_COACH};
     const char* righe[] = {"PM", "G", "AP", "AG", "C", "MVP", "Coach"};
     for (size_t k = 0; k < 8; ++k) {
-        const auto [colonna, riga] = kPosti[k];
+        const auto [colonna, riga] = premiannuali::kPosti[k];
         // The block is a panel of its own, from the caption column to the logos.
-        const int left = kColonne[static_cast<size_t>(colonna)] - 1200, top = riga == 0 ? 850 : 3745;
+        const int left = premiannuali::kColonne[static_cast<size_t>(colonna)] - 1200, top = riga == 0 ? 850 : 3745;
         auto* b = new QWidget(this);
         b->setGeometry(TwRect(left, top, 3540, 2760));
         Blocco[k] = b;
-        testoPremi(b, 0, 0, 3500, true)->setText(QLatin1String(kTitoli[k]));
+        premiannuali::testo(b, 0, 0, 3500, true)->setText(QLatin1String(premiannuali::kTitoli[k]));
         for (size_t i = 0; i < 7; ++i) {
             const int t = 360 + 300 * static_cast<int>(i) + (i >= 5 ? 180 : 0);
-            testoPremi(b, 0, t, 600, true)->setText(QLatin1String(righe[i]));
-            if (i < 6) (*bandiere[i])[k] = figura(b, 870, t, 240, 240);
-            (*nomi[i])[k] = testoPremi(b, 1200, t, 1900);
-            (*loghi[i])[k] = figura(b, 3120, t - 15, 390, 270);
+            premiannuali::testo(b, 0, t, 600, true)->setText(QLatin1String(righe[i]));
+            if (i < 6) (*bandiere[i])[k] = premiannuali::figura(b, 870, t, 240, 240);
+            (*nomi[i])[k] = premiannuali::testo(b, 1200, t, 1900);
+            (*loghi[i])[k] = premiannuali::figura(b, 3120, t - 15, 390, 270);
             (*loghi[i])[k]->inProporzione();
         }
     }
     Blocco[6]->hide();  // the third European cup has no awards
 
     StoricP = new QWidget(this);
-    StoricP->setGeometry(TwRect(9720 + kAllargamento, 6490, 3495, 615));
+    StoricP->setGeometry(TwRect(9720 + premiannuali::kAllargamento, 6490, 3495, 615));
     StoricP->setStyleSheet(QStringLiteral("background: rgb(240, 240, 236);"));
-    QLabel* didascalia = testoPremi(StoricP, 150, 0, 3300);
+    QLabel* didascalia = premiannuali::testo(StoricP, 150, 0, 3300);
     didascalia->setText(QStringLiteral("Aggiornamento Giocatori in corso...."));
     didascalia->setStyleSheet(QStringLiteral("color: rgb(32, 40, 48); background: transparent;"));
-    Perc = figura(StoricP, 150, 255, kLarghezzaBarra, 165);
+    Perc = premiannuali::figura(StoricP, 150, 255, kLarghezzaBarra, 165);
     Perc->impostaImmagine(QStringLiteral("Graphics\\Form\\PercPremi.gif"));
     Verdino = new QLabel(this);
-    Verdino->setGeometry(TwRect(13920 + kAllargamento, 6690, 690, 690));
+    Verdino->setGeometry(TwRect(13920 + premiannuali::kAllargamento, 6690, 690, 690));
     Verdino->setStyleSheet(QStringLiteral("background: rgb(96, 176, 96); border-radius: 23px;"));
-    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(13920 + kAllargamento, 6690, 690, 690));
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(13920 + premiannuali::kAllargamento, 6690, 690, 690));
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     Collega(SSCommand10, &Immagine::cliccato, this, &PremiAnnuali::Continua);
 
@@ -110,10 +112,10 @@ void PremiAnnuali::Carica(int k) {
         const QString stato = x.giocatore != 0 ? LeggiStatoGiocatore(x.giocatore).toString() : QString();
         bandiere[s]->setVisible(!stato.isEmpty());
         if (!stato.isEmpty()) bandiere[s]->impostaImmagine(QStringLiteral("Graphics\\Flags\\") + stato + QStringLiteral(".ico"));
-        logo(loghi[s], x.squadra);
+        premiannuali::logo(loghi[s], x.squadra);
     }
     COACH[i]->setText(c.coach);
-    logo(Logo_COACH[i], c.squadraCoach);
+    premiannuali::logo(Logo_COACH[i], c.squadraCoach);
 }
 
 void PremiAnnuali::impostaBarra(int twips) {
@@ -167,7 +169,7 @@ void PremiAnnuali::completa() { impostaBarra(kLarghezzaBarra); }
 
 void RegistraPremiAnnuali() {
     RegistroSchermi::istanza().registra(
-        QStringLiteral("PremiAnnuali"), kTitolo, {"InCorso"}, [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
+        QStringLiteral("PremiAnnuali"), premiannuali::kTitolo, {"InCorso"}, [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
             // The rollover's progress window, once the rollover is over, stays
             // the same window: its bar fills and its Continue shows.
             for (PremiAnnuali* aperto : desk ? desk->findChildren<PremiAnnuali*>() : QList<PremiAnnuali*>()) {

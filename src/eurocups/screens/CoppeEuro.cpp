@@ -13,18 +13,19 @@
 
 namespace corvana {
 
+namespace coppeeuro {
 namespace {
 
-struct PulsanteGironeEuro {
+struct Pulsante {
     const char* codice;
     const char* nome;
     const char* immagine;
     int left;
 };
-const PulsanteGironeEuro kPulsantiEuro[8] = {{"EU1A", "Girone0", "EU1A.gif", 1080}, {"EU1B", "Girone1", "EU1B.gif", 1800},
-                                             {"EU1C", "Girone2", "EU1C.gif", 2520}, {"EU2D", "Girone3", "EU2D.gif", 4080},
-                                             {"EU2E", "Girone4", "EU2E.gif", 4800}, {"EU2F", "Girone5", "EU2F.gif", 5520},
-                                             {"EU2G", "Girone6", "EU2G.gif", 6240}, {"EUQU", "Girone7", "EUQU.gif", 7680}};
+const Pulsante kPulsanti[8] = {{"EU1A", "Girone0", "EU1A.gif", 1080}, {"EU1B", "Girone1", "EU1B.gif", 1800},
+                               {"EU1C", "Girone2", "EU1C.gif", 2520}, {"EU2D", "Girone3", "EU2D.gif", 4080},
+                               {"EU2E", "Girone4", "EU2E.gif", 4800}, {"EU2F", "Girone5", "EU2F.gif", 5520},
+                               {"EU2G", "Girone6", "EU2G.gif", 6240}, {"EUQU", "Girone7", "EUQU.gif", 7680}};
 
 // Tops of the table's eight rows inside the group view.
 constexpr int kRiga[8] = {2280, 2565, 2845, 3135, 3415, 3705, 3995, 4275};
@@ -34,10 +35,11 @@ constexpr int kQuarto[4] = {1080, 720, 360, 1440};
 constexpr int kLarghezza = 10755;
 
 }  // namespace
+}  // namespace coppeeuro
 
 CoppeEuro::CoppeEuro(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CoppeEuro"));
-    setFixedSize(Tw(kLarghezza), Tw(7815));
+    setFixedSize(Tw(coppeeuro::kLarghezza), Tw(7815));
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\CoppeEuro.gif"));
 
     auto* striscia = new QWidget(this);
@@ -53,12 +55,12 @@ CoppeEuro::CoppeEuro(QWidget* parent) : QWidget(parent) {
     Label2->setWordWrap(true);  // on two lines, as the strip has room for
     Label2->resize(Label2->width(), Tw(540));
     for (int i = 0; i < 8; ++i) {
-        const PulsanteGironeEuro& p = kPulsantiEuro[i];
+        const coppeeuro::Pulsante& p = coppeeuro::kPulsanti[i];
         Girone[static_cast<size_t>(i)] = NuovoPulsante(striscia, p.nome, p.immagine, TwRect(p.left, 0, 690, 690));
         Collega(Girone[static_cast<size_t>(i)], &Immagine::cliccato, this, [this, i] { Girone_Click(i); });
     }
     // the title's band inside the screen's frame, as far from its right edge as from its left
-    auto* banner = FiguraCoppa(this, QRect(240, 1790, kLarghezza - 2 * 240, 510));
+    auto* banner = FiguraCoppa(this, QRect(240, 1790, coppeeuro::kLarghezza - 2 * 240, 510));
     banner->impostaImmagine(QStringLiteral("Graphics\\Form\\BannerCoppa.gif"));
     Tit_Up = TestoCoppa(this, 360, 1920, 8535, true);
     Tit_Up->setObjectName(QStringLiteral("Tit_Up"));
@@ -81,11 +83,11 @@ CoppeEuro::CoppeEuro(QWidget* parent) : QWidget(parent) {
     IntestazioniTabella(g, 2010);
     for (size_t b = 0; b < 4; ++b) {
         Banda[b] = new QWidget(g);
-        Banda[b]->setGeometry(TwRect(0, kRiga[2 * b], 9720, 285));
+        Banda[b]->setGeometry(TwRect(0, coppeeuro::kRiga[2 * b], 9720, 285));
         Banda[b]->setStyleSheet(QStringLiteral("background: rgba(224, 224, 224, 40);"));
     }
     for (size_t k = 0; k < 8; ++k) {
-        const int t = kRiga[k];
+        const int t = coppeeuro::kRiga[k];
         Marcatore[k] = FiguraCoppa(g, QRect(0, t, 285, 285));
         Posto[k] = TestoCoppa(g, 0, t + 15, 285, true, Qt::AlignCenter);
         Posto[k]->setText(QString::number(k + 1));
@@ -104,7 +106,7 @@ CoppeEuro::CoppeEuro(QWidget* parent) : QWidget(parent) {
     TestoCoppa(f, 120, 0, 2055, true)->setText(QStringLiteral("Quarti di Finale"));
     for (size_t i = 0; i < 4; ++i) {
         const size_t k = i + 4;
-        const int t = kQuarto[i];
+        const int t = coppeeuro::kQuarto[i];
         Flag[k] = FiguraCoppa(f, QRect(120, t, 240, 240));
         lblHome[k] = TestoCoppa(f, 480, t, 3255);
         FlagA[k] = FiguraCoppa(f, QRect(3840, t, 240, 240));
@@ -158,7 +160,7 @@ void CoppeEuro::righeFinali(bool visibili) {
 
 void CoppeEuro::Girone_Click(int indice) {
     if (indice < 0 || indice > 7) return;
-    GironeCorrente = QLatin1String(kPulsantiEuro[indice].codice);
+    GironeCorrente = QLatin1String(coppeeuro::kPulsanti[indice].codice);
     giornata_ = 0;
     Tit_Up->setText(LeggiDescrizioneSerie(GironeCorrente).toString());
     PanelBianco->hide();

@@ -13,26 +13,28 @@
 
 namespace corvana {
 
+namespace coppeuleb {
 namespace {
 
-struct PulsanteUleb {
+struct Pulsante {
     int indice;
     const char* codice;
     const char* immagine;
     int left;
 };
-const PulsanteUleb kPulsantiUleb[12] = {
-    {8, "UL1A", "UL1A.gif", 1440},  {9, "UL1B", "UL1B.gif", 2140},     {10, "UL1C", "UL1C.gif", 2840},  {11, "UL1D", "UL1D.gif", 3540},
-    {12, "UL1E", "UL1E.gif", 4240}, {13, "UL1F", "UL1F.gif", 4940},    {14, "UL1G", "UL1G.gif", 5640},  {15, "UL1H", "UL1H.gif", 6340},
-    {16, "UL1I", "UL1I.gif", 7040}, {101, "ULP16", "ULP16.gif", 8940}, {102, "ULP8", "ULP8.gif", 9640}, {103, "ULFI", "ULFI.gif", 10340}};
+const Pulsante kPulsanti[12] = {{8, "UL1A", "UL1A.gif", 1440},     {9, "UL1B", "UL1B.gif", 2140},   {10, "UL1C", "UL1C.gif", 2840},
+                                {11, "UL1D", "UL1D.gif", 3540},    {12, "UL1E", "UL1E.gif", 4240},  {13, "UL1F", "UL1F.gif", 4940},
+                                {14, "UL1G", "UL1G.gif", 5640},    {15, "UL1H", "UL1H.gif", 6340},  {16, "UL1I", "UL1I.gif", 7040},
+                                {101, "ULP16", "ULP16.gif", 8940}, {102, "ULP8", "ULP8.gif", 9640}, {103, "ULFI", "ULFI.gif", 10340}};
 
-const PulsanteUleb* pulsante(int indice) {
-    for (const PulsanteUleb& p : kPulsantiUleb)
+const Pulsante* pulsante(int indice) {
+    for (const Pulsante& p : kPulsanti)
         if (p.indice == indice) return &p;
     return nullptr;
 }
 
 }  // namespace
+}  // namespace coppeuleb
 
 CoppeUleb::CoppeUleb(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CoppeUleb"));
@@ -52,7 +54,7 @@ CoppeUleb::CoppeUleb(QWidget* parent) : QWidget(parent) {
         l->resize(l->width(), Tw(540));
     }
     for (size_t i = 0; i < 12; ++i) {
-        const PulsanteUleb& p = kPulsantiUleb[i];
+        const coppeuleb::Pulsante& p = coppeuleb::kPulsanti[i];
         const QByteArray nome = QStringLiteral("Girone%1").arg(p.indice).toLatin1();
         Girone[i] = NuovoPulsante(barra, nome.constData(), p.immagine, TwRect(p.left, 0, 690, 690));
         const int indice = p.indice;
@@ -155,7 +157,7 @@ CoppeUleb::CoppeUleb(QWidget* parent) : QWidget(parent) {
 }
 
 void CoppeUleb::Girone_Click(int indice) {
-    const PulsanteUleb* p = pulsante(indice);
+    const coppeuleb::Pulsante* p = coppeuleb::pulsante(indice);
     if (!p) return;
     SerieUleb = QLatin1String(p->codice);
     Tit_Up->setText(LeggiDescrizioneSerie(SerieUleb).toString());

@@ -13,9 +13,10 @@
 
 namespace corvana {
 
+namespace news {
 namespace {
 
-QLabel* etichettaNews(QWidget* p, const QString& nome, int l, int t, int w, int h = 255, const QString& testo = {}) {
+QLabel* etichetta(QWidget* p, const QString& nome, int l, int t, int w, int h = 255, const QString& testo = {}) {
     auto* e = new QLabel(testo, p);
     e->setObjectName(nome);
     e->setGeometry(TwRect(l, t, w, h));
@@ -25,21 +26,22 @@ QLabel* etichettaNews(QWidget* p, const QString& nome, int l, int t, int w, int 
     return e;
 }
 }  // namespace
+}  // namespace news
 
 News::News(QWidget* parent) : ConBordo<QWidget>(parent) {
     resize(Tw(10740), Tw(7365));
-    etichettaNews(this, QStringLiteral("Label10_0"), 840, 970, 2000, 255, QStringLiteral("Mittente"));
-    etichettaNews(this, QStringLiteral("Label10_1"), 3240, 970, 1000, 255, QStringLiteral("Data"));
-    etichettaNews(this, QStringLiteral("Label10_2"), 4320, 970, 2000, 255, QStringLiteral("Oggetto"));
+    news::etichetta(this, QStringLiteral("Label10_0"), 840, 970, 2000, 255, QStringLiteral("Mittente"));
+    news::etichetta(this, QStringLiteral("Label10_1"), 3240, 970, 1000, 255, QStringLiteral("Data"));
+    news::etichetta(this, QStringLiteral("Label10_2"), 4320, 970, 2000, 255, QStringLiteral("Oggetto"));
     for (int i = 0; i < 10; ++i) {
         const size_t k = static_cast<size_t>(i);
         const int top = 1320 + 240 * i;
         Icona[k] = new Immagine(this);
         Icona[k]->setObjectName(QStringLiteral("Icona%1").arg(i));
         Icona[k]->setGeometry(TwRect(480, top, 240, 240));
-        Mittente[k] = etichettaNews(this, QStringLiteral("Mittente%1").arg(i), 840, top, 2175);
-        Data[k] = etichettaNews(this, QStringLiteral("Data%1").arg(i), 3360, top, 855);
-        Oggetto[k] = etichettaNews(this, QStringLiteral("Oggetto%1").arg(i), 4440, top, 5895);
+        Mittente[k] = news::etichetta(this, QStringLiteral("Mittente%1").arg(i), 840, top, 2175);
+        Data[k] = news::etichetta(this, QStringLiteral("Data%1").arg(i), 3360, top, 855);
+        Oggetto[k] = news::etichetta(this, QStringLiteral("Oggetto%1").arg(i), 4440, top, 5895);
         for (QWidget* w : {static_cast<QWidget*>(Icona[k]), static_cast<QWidget*>(Mittente[k]), static_cast<QWidget*>(Data[k]),
                            static_cast<QWidget*>(Oggetto[k])}) {
             w->setCursor(Qt::PointingHandCursor);
@@ -56,7 +58,7 @@ News::News(QWidget* parent) : ConBordo<QWidget>(parent) {
     Collega(ScorriSu, &Immagine::cliccato, this, [this] { scorri(-1); });
     Collega(ScorriGiu, &Immagine::cliccato, this, [this] { scorri(1); });
     RotellaPerFrecce(ScorriSu, ScorriGiu, this, TwRect(480, 1320, 9870, 2400), [this](int n) { scorri(n); });
-    Label1 = etichettaNews(this, QStringLiteral("Label1"), 8160, 630, 2220, 300, QStringLiteral("Segna tutte come già lette"));
+    Label1 = news::etichetta(this, QStringLiteral("Label1"), 8160, 630, 2220, 300, QStringLiteral("Segna tutte come già lette"));
     Label1->setAlignment(Qt::AlignCenter);
     // a frame shows the player a control, not a heading
     Label1->setStyleSheet(QStringLiteral("border: 1px solid #5a6b80; border-radius: 3px;"));
@@ -75,21 +77,21 @@ News::News(QWidget* parent) : ConBordo<QWidget>(parent) {
     Image1->setCursor(Qt::PointingHandCursor);
     Collega(Image1, &Immagine::cliccato, this, &News::chiudi);
 
-    etichettaNews(this, QStringLiteral("lblDa"), 600, 4110, 360, 255, QStringLiteral("da:"));
-    Mitt = etichettaNews(this, QStringLiteral("Mitt"), 960, 4110, 3375);
-    etichettaNews(this, QStringLiteral("lblData"), 7800, 4110, 600, 255, QStringLiteral("data:"));
-    Dat = etichettaNews(this, QStringLiteral("Dat"), 8400, 4110, 1500);
-    etichettaNews(this, QStringLiteral("lblOgg"), 600, 4320, 840, 255, QStringLiteral("oggetto:"));
-    OggDett = etichettaNews(this, QStringLiteral("OggDett"), 1440, 4320, 8535);
+    news::etichetta(this, QStringLiteral("lblDa"), 600, 4110, 360, 255, QStringLiteral("da:"));
+    Mitt = news::etichetta(this, QStringLiteral("Mitt"), 960, 4110, 3375);
+    news::etichetta(this, QStringLiteral("lblData"), 7800, 4110, 600, 255, QStringLiteral("data:"));
+    Dat = news::etichetta(this, QStringLiteral("Dat"), 8400, 4110, 1500);
+    news::etichetta(this, QStringLiteral("lblOgg"), 600, 4320, 840, 255, QStringLiteral("oggetto:"));
+    OggDett = news::etichetta(this, QStringLiteral("OggDett"), 1440, 4320, 8535);
     RefNews = new Immagine(this);
     RefNews->setObjectName(QStringLiteral("RefNews"));
     RefNews->setGeometry(TwRect(480, 4680, 480, 480));
-    msg = etichettaNews(this, QStringLiteral("msg"), 1080, 4680, 9015, 1695);
+    msg = news::etichetta(this, QStringLiteral("msg"), 1080, 4680, 9015, 1695);
     msg->setWordWrap(true);
     msg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblCordiali = etichettaNews(this, QStringLiteral("lblCordiali"), 1080, 6360, 1575, 255, QStringLiteral("Cordiali Saluti,"));
-    Firma = etichettaNews(this, QStringLiteral("Firma"), 1080, 6600, 2535);
-    DETTLBL = etichettaNews(this, QStringLiteral("DETTLBL"), 9000, 6480, 735, 255, QStringLiteral("Vedi"));
+    lblCordiali = news::etichetta(this, QStringLiteral("lblCordiali"), 1080, 6360, 1575, 255, QStringLiteral("Cordiali Saluti,"));
+    Firma = news::etichetta(this, QStringLiteral("Firma"), 1080, 6600, 2535);
+    DETTLBL = news::etichetta(this, QStringLiteral("DETTLBL"), 9000, 6480, 735, 255, QStringLiteral("Vedi"));
     DettGio = new Immagine(this);
     DettGio->setObjectName(QStringLiteral("DettGio"));
     DettGio->setGeometry(TwRect(9840, 6480, 240, 240));

@@ -13,9 +13,10 @@
 
 namespace corvana {
 
+namespace pannelli {
 namespace {
 
-QLabel* etichettaPannello(QWidget* p, const char* nome, int l, int t, int w, int h = 255, bool grassetto = false) {
+QLabel* etichetta(QWidget* p, const char* nome, int l, int t, int w, int h = 255, bool grassetto = false) {
     auto* e = new QLabel(p);
     e->setObjectName(QLatin1String(nome));
     e->setGeometry(TwRect(l, t, w, h));
@@ -48,32 +49,33 @@ const QString Pulsanti[] = {QStringLiteral("calen"), QStringLiteral("team"), QSt
                             QStringLiteral("news")};
 
 }  // namespace
+}  // namespace pannelli
 
 // ---- top bar ----------------------------------------------------------------
 
 Alto::Alto(QWidget* parent) : ConBordo<QWidget>(parent) {
     setObjectName(QStringLiteral("Alto"));
     resize(Tw(14430), Tw(1395));
-    Image1 = immagine(this, "Image1", 240, 300, 480, 480, QStringLiteral("Graphics\\MsgBox\\sorteggio.gif"));
-    Data = etichettaPannello(this, "Data", 840, 300, 1695, 255);
-    Weekday = etichettaPannello(this, "Weekday", 840, 540, 1575);
-    Image2 = immagine(this, "Image2", 2520, 270, 300, 300, QStringLiteral("Graphics\\Form\\Staff_GM.gif"));
-    NomeCoach = etichettaPannello(this, "NomeCoach", 2880, 300, 2055, 255, true);
+    Image1 = pannelli::immagine(this, "Image1", 240, 300, 480, 480, QStringLiteral("Graphics\\MsgBox\\sorteggio.gif"));
+    Data = pannelli::etichetta(this, "Data", 840, 300, 1695, 255);
+    Weekday = pannelli::etichetta(this, "Weekday", 840, 540, 1575);
+    Image2 = pannelli::immagine(this, "Image2", 2520, 270, 300, 300, QStringLiteral("Graphics\\Form\\Staff_GM.gif"));
+    NomeCoach = pannelli::etichetta(this, "NomeCoach", 2880, 300, 2055, 255, true);
     // the cash against its money sign, room for the widest a club holds (in debt, with its sign)
-    Cassa = etichettaPannello(this, "Cassa", 2520, 540, 1890);
+    Cassa = pannelli::etichetta(this, "Cassa", 2520, 540, 1890);
     Cassa->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Image5 = immagine(this, "Image5", 4440, 510, 300, 300, QStringLiteral("Graphics\\MsgBox\\money.gif"));
-    Image10 = immagine(this, "Image10", 4920, 135, 1140, 855);
-    Image3 = immagine(this, "Image3", 5055, 315, 870, 480);
-    JerseyHome = immagine(this, "JerseyHome", 6090, 315, 480, 480);
-    txtCasa = etichettaPannello(this, "txtCasa", 6630, 315, 3135, 255, true);
-    ForzaImg[0] = immagine(this, "ForzaImg0", 6600, 540, 2130, 195);
-    txtOspiti = etichettaPannello(this, "txtOspiti", 7800, 315, 4575, 255, true);
+    Image5 = pannelli::immagine(this, "Image5", 4440, 510, 300, 300, QStringLiteral("Graphics\\MsgBox\\money.gif"));
+    Image10 = pannelli::immagine(this, "Image10", 4920, 135, 1140, 855);
+    Image3 = pannelli::immagine(this, "Image3", 5055, 315, 870, 480);
+    JerseyHome = pannelli::immagine(this, "JerseyHome", 6090, 315, 480, 480);
+    txtCasa = pannelli::etichetta(this, "txtCasa", 6630, 315, 3135, 255, true);
+    ForzaImg[0] = pannelli::immagine(this, "ForzaImg0", 6600, 540, 2130, 195);
+    txtOspiti = pannelli::etichetta(this, "txtOspiti", 7800, 315, 4575, 255, true);
     txtOspiti->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ForzaImg[1] = immagine(this, "ForzaImg1", 10245, 600, 2130, 195);
-    JerseyAway = immagine(this, "JerseyAway", 12440, 300, 480, 480);
-    Image11 = immagine(this, "Image11", 12950, 135, 1140, 855);
-    Image4 = immagine(this, "Image4", 13080, 315, 870, 480);
+    ForzaImg[1] = pannelli::immagine(this, "ForzaImg1", 10245, 600, 2130, 195);
+    JerseyAway = pannelli::immagine(this, "JerseyAway", 12440, 300, 480, 480);
+    Image11 = pannelli::immagine(this, "Image11", 12950, 135, 1140, 855);
+    Image4 = pannelli::immagine(this, "Image4", 13080, 315, 870, 480);
     // the club names share the middle: the home name left of the centre, the away name right of it
     txtCasa->setGeometry(TwRect(6630, 315, 2800, 255));
     txtOspiti->setGeometry(TwRect(9500, 315, 2875, 255));
@@ -81,7 +83,7 @@ Alto::Alto(QWidget* parent) : ConBordo<QWidget>(parent) {
         BarraTagliata(f, Qt::AlignTop);
     }
     // Under the match, while a season end stopped on an error waits for a click here.
-    Ripresa = etichettaPannello(this, "Ripresa", 840, 1020, 12600, 255, true);
+    Ripresa = pannelli::etichetta(this, "Ripresa", 840, 1020, 12600, 255, true);
     Ripresa->setText(QStringLiteral("La chiusura della stagione si è interrotta: fare clic sulla barra per riprenderla."));
     Ripresa->setStyleSheet(QStringLiteral("color: #a61b1b;"));
     Ripresa->hide();
@@ -147,22 +149,22 @@ void Alto::mousePressEvent(QMouseEvent* e) {
     QWidget::mousePressEvent(e);
 }
 
-void Alto::paintEvent(QPaintEvent*) { sfondo(this, QColor(250, 250, 247), QColor(160, 165, 175)); }
+void Alto::paintEvent(QPaintEvent*) { pannelli::sfondo(this, QColor(250, 250, 247), QColor(160, 165, 175)); }
 
 // ---- bottom bar -------------------------------------------------------------
 
 Bottom::Bottom(QWidget* parent) : ConBordo<QWidget>(parent) {
     setObjectName(QStringLiteral("Bottom"));
     resize(Tw(9345), Tw(1320));
-    Logo = immagine(this, "Logo", 480, 232, 750, 750);
-    lblSerie = etichettaPannello(this, "lblSerie", 1440, 240, 5055, 255, true);
-    GiornataG = etichettaPannello(this, "GiornataG", 1440, 480, 4575);
-    Luogo = etichettaPannello(this, "Luogo", 1440, 720, 4695);
-    Image1 = immagine(this, "Image1", 6600, 240, 720, 720, QStringLiteral("Graphics\\Button\\continuatillend.gif"));
+    Logo = pannelli::immagine(this, "Logo", 480, 232, 750, 750);
+    lblSerie = pannelli::etichetta(this, "lblSerie", 1440, 240, 5055, 255, true);
+    GiornataG = pannelli::etichetta(this, "GiornataG", 1440, 480, 4575);
+    Luogo = pannelli::etichetta(this, "Luogo", 1440, 720, 4695);
+    Image1 = pannelli::immagine(this, "Image1", 6600, 240, 720, 720, QStringLiteral("Graphics\\Button\\continuatillend.gif"));
     Image1->setToolTip(QStringLiteral("Simula fino alla prossima partita della tua squadra"));
     Image1->hide();
-    Image2 = immagine(this, "Image2", 7440, 240, 720, 720, QStringLiteral("Graphics\\Button\\menu.gif"));
-    Image3 = immagine(this, "Image3", 8280, 240, 720, 720, QStringLiteral("Graphics\\Button\\continua_big.gif"));
+    Image2 = pannelli::immagine(this, "Image2", 7440, 240, 720, 720, QStringLiteral("Graphics\\Button\\menu.gif"));
+    Image3 = pannelli::immagine(this, "Image3", 8280, 240, 720, 720, QStringLiteral("Graphics\\Button\\continua_big.gif"));
     Image3->setToolTip(QStringLiteral("Avanza alla prossima giornata di calendario"));
     for (Immagine* b : {Image1, Image2, Image3}) b->setCursor(Qt::PointingHandCursor);
     Collega(Image1, &Immagine::cliccato, this, [this] {
@@ -203,7 +205,7 @@ void Bottom::riempi(const Pannelli& p) {
     }
 }
 
-void Bottom::paintEvent(QPaintEvent*) { sfondo(this, QColor(250, 250, 247), QColor(160, 165, 175)); }
+void Bottom::paintEvent(QPaintEvent*) { pannelli::sfondo(this, QColor(250, 250, 247), QColor(160, 165, 175)); }
 
 // ---- side bar ---------------------------------------------------------------
 
@@ -215,7 +217,7 @@ Lato::Lato(QWidget* parent) : ConBordo<QWidget>(parent) {
     const QString suggerimenti[] = {QStringLiteral("Calendario e Risultati"), QStringLiteral("Gestione Squadra"), QStringLiteral("Finanze"),
                                     QStringLiteral("Società"), QStringLiteral("News")};
     for (int k = 0; k < 5; ++k) {
-        Immagine* b = immagine(this, nomi[k], 240, 240 + 1080 * k, 1140, 1080);
+        Immagine* b = pannelli::immagine(this, nomi[k], 240, 240 + 1080 * k, 1140, 1080);
         b->setToolTip(suggerimenti[k]);
         b->impostaTag(QStringLiteral("0"));
         b->setCursor(Qt::PointingHandCursor);
@@ -224,14 +226,15 @@ Lato::Lato(QWidget* parent) : ConBordo<QWidget>(parent) {
         Collega(b, &Immagine::entrato, this, [this, k] { hover(k); });
         Collega(b, &Immagine::cliccato, this, [this, k] { Q_EMIT pulsante(k); });
     }
-    Taggo = etichettaPannello(this, "Taggo", 1200, 4560, 375);
+    Taggo = pannelli::etichetta(this, "Taggo", 1200, 4560, 375);
     Taggo->hide();
     Taggo->setProperty("Tag", QStringLiteral("BLANK"));
-    ImgVolume = immagine(this, "ImgVolume", 370, 6000, 240, 240);
+    ImgVolume = pannelli::immagine(this, "ImgVolume", 370, 6000, 240, 240);
     ImgVolume->setToolTip(QStringLiteral("Abilita/Disabilità Suono"));
-    Image3 = immagine(this, "Image3", 690, 6000, 240, 240, QStringLiteral("Graphics\\Form\\Cerca.gif"));  // the sign alone, at its own size
+    Image3 = pannelli::immagine(this, "Image3", 690, 6000, 240, 240,
+                                QStringLiteral("Graphics\\Form\\Cerca.gif"));  // the sign alone, at its own size
     Image3->setToolTip(QStringLiteral("Ricerca giocatori e squadre"));
-    Image2 = immagine(this, "Image2", 970, 6000, 240, 240, QStringLiteral("Graphics\\TipoNews\\Rosa.gif"));
+    Image2 = pannelli::immagine(this, "Image2", 970, 6000, 240, 240, QStringLiteral("Graphics\\TipoNews\\Rosa.gif"));
     Image2->setToolTip(QStringLiteral("Vai direttamente alla rosa della squadra"));
     Collega(ImgVolume, &Immagine::cliccato, this, &Lato::volume);
     Collega(Image3, &Immagine::cliccato, this, &Lato::cerca);
@@ -264,7 +267,7 @@ void Lato::AggiornaPulsantiLato() {
         if (k == 4)
             b->impostaImmagine(aster ? QStringLiteral("Graphics\\Button\\Princ_news!_norm.gif")
                                      : QStringLiteral("Graphics\\Button\\Princ_news_norm.gif"));
-        else b->impostaImmagine(QStringLiteral("Graphics\\Button\\princ_") + Pulsanti[k] + QStringLiteral("_norm.gif"));
+        else b->impostaImmagine(QStringLiteral("Graphics\\Button\\princ_") + pannelli::Pulsanti[k] + QStringLiteral("_norm.gif"));
     }
 }
 
@@ -275,7 +278,7 @@ void Lato::hover(int k) {
     if (k == 4)
         over = Taggo->property("Tag").toString() == QLatin1String("ASTER") ? QStringLiteral("Graphics\\Button\\Princ_news!_over.gif")
                                                                            : QStringLiteral("Graphics\\Button\\Princ_news_over.gif");
-    else over = QStringLiteral("Graphics\\Button\\Princ_") + Pulsanti[k] + QStringLiteral("_over.gif");
+    else over = QStringLiteral("Graphics\\Button\\Princ_") + pannelli::Pulsanti[k] + QStringLiteral("_over.gif");
     b->impostaImmagine(over);
     b->impostaTag(QStringLiteral("1"));
     AggiornaPulsantiLato();
@@ -307,7 +310,7 @@ void Lato::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
 }
 
-void Lato::paintEvent(QPaintEvent*) { sfondo(this, QColor(38, 52, 74), QColor(20, 28, 40)); }
+void Lato::paintEvent(QPaintEvent*) { pannelli::sfondo(this, QColor(38, 52, 74), QColor(20, 28, 40)); }
 
 // ---- standings panel --------------------------------------------------------
 
@@ -316,7 +319,7 @@ ClassLato::ClassLato(QWidget* parent) : ConBordo<QWidget>(parent) {
     resize(Tw(3285), Tw(4500));
     for (int i = 0; i < 18; ++i) {
         const QByteArray nome = "ClassificaLbl" + QByteArray::number(i);
-        ClassificaLbl[static_cast<size_t>(i)] = etichettaPannello(this, nome.constData(), 120, 120 + 240 * i, 3015, 255);
+        ClassificaLbl[static_cast<size_t>(i)] = pannelli::etichetta(this, nome.constData(), 120, 120 + 240 * i, 3015, 255);
     }
 }
 
@@ -353,7 +356,7 @@ void ClassLato::paintEvent(QPaintEvent*) {
     if (righe.isNull()) return;
     const int margine = Tw(120);
     const int alto = std::max(0, righe.top() - margine), basso = std::min(height(), righe.bottom() + 1 + margine);
-    sfondo(this, QColor(250, 250, 247, 235), QColor(160, 165, 175), QRect(0, alto, width(), basso - alto));
+    pannelli::sfondo(this, QColor(250, 250, 247, 235), QColor(160, 165, 175), QRect(0, alto, width(), basso - alto));
 }
 
 }  // namespace corvana

@@ -14,14 +14,16 @@
 
 namespace corvana {
 
+namespace calendario {
 namespace {
 // A B2 group's round with its play-off games has up to fourteen.
 constexpr int kRighe = 14;
-constexpr int kRigaCalendario = 330;
-constexpr int kPrimaCalendario = 1320;
-int topRigaCalendario(int r) { return kPrimaCalendario + kRigaCalendario * r; }
+constexpr int kRiga = 330;
+constexpr int kPrima = 1320;
+int topRiga(int r) { return kPrima + kRiga * r; }
 const QColor verde(0, 128, 0);
 }  // namespace
+}  // namespace calendario
 
 Calendario::Calendario(QWidget* parent) : ConBordo<QWidget>(parent) {
     PreparaSchermo(this, "Calendario", 9600, 7200);
@@ -48,30 +50,30 @@ Calendario::Calendario(QWidget* parent) : ConBordo<QWidget>(parent) {
     lblData->setObjectName(QStringLiteral("lblData"));
     lblData->setGeometry(TwRect(3660, 870, 2280, 300));
     lblData->setAlignment(Qt::AlignCenter);
-    StileTesto(lblData, true, verde);
+    StileTesto(lblData, true, calendario::verde);
 
     const auto etichetta = [this](int left, int r, int width, Qt::Alignment a, bool grassetto) {
         auto* l = new QLabel(this);
-        l->setGeometry(TwRect(left, topRigaCalendario(r), width, kRigaCalendario));
+        l->setGeometry(TwRect(left, calendario::topRiga(r), width, calendario::kRiga));
         l->setAlignment(a | Qt::AlignVCenter);
         Grassetto(l, grassetto);
         return l;
     };
-    for (int r = 0; r < kRighe; ++r) {
+    for (int r = 0; r < calendario::kRighe; ++r) {
         Riga x{};
         x.ImgOmbra = new QLabel(this);
-        x.ImgOmbra->setGeometry(TwRect(240, topRigaCalendario(r) + 15, 9120, kRigaCalendario - 30));
+        x.ImgOmbra->setGeometry(TwRect(240, calendario::topRiga(r) + 15, 9120, calendario::kRiga - 30));
         x.ImgOmbra->setStyleSheet(QStringLiteral("background: rgba(38,52,74,28); border-radius: 4px;"));
         // the logos at their own shape, as wide as they are drawn
         x.CasaImg = new Immagine(this);
-        x.CasaImg->setGeometry(TwRect(300, topRigaCalendario(r) + 30, 480, 270));
+        x.CasaImg->setGeometry(TwRect(300, calendario::topRiga(r) + 30, 480, 270));
         x.CasaImg->inProporzione();
         x.Label1 = etichetta(840, r, 2020, Qt::AlignLeft, true);
         x.Label5 = etichetta(2880, r, 1260, Qt::AlignLeft, false);
         x.Label3 = etichetta(4140, r, 480, Qt::AlignRight, true);
         x.Label4 = etichetta(4980, r, 480, Qt::AlignLeft, true);
         x.FuoriImg = new Immagine(this);
-        x.FuoriImg->setGeometry(TwRect(5520, topRigaCalendario(r) + 30, 480, 270));
+        x.FuoriImg->setGeometry(TwRect(5520, calendario::topRiga(r) + 30, 480, 270));
         x.FuoriImg->inProporzione();
         x.Label2 = etichetta(6060, r, 2020, Qt::AlignLeft, true);
         x.Label6 = etichetta(8100, r, 1260, Qt::AlignLeft, false);
@@ -107,7 +109,7 @@ void Calendario::CaricaGiornataSerie(const QString& serie, int giornata) {
         const GaraGiornata& g = vista_.Gare[r];
         const auto lato = [](QLabel* nome, QLabel* citta, Immagine* logo, const QString& n, const QString& c, const QString& l,
                              bool utente) {
-            const QColor colore = utente ? verde : QColor(Qt::black);
+            const QColor colore = utente ? calendario::verde : QColor(Qt::black);
             StileTesto(nome, true, colore);
             ColoreTesto(citta, colore);
             // a long name or town cut at its end, whole in its tooltip

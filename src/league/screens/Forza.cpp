@@ -12,9 +12,11 @@
 
 namespace corvana {
 
+namespace forza {
 namespace {
-int topRigaForza(int r) { return 1560 + 240 * r; }
+int topRiga(int r) { return 1560 + 240 * r; }
 }  // namespace
+}  // namespace forza
 
 Forza::Forza(QWidget* parent) : ConBordo<QWidget>(parent) {
     PreparaSchermo(this, "Forza", 8400, 7200);
@@ -27,7 +29,7 @@ Forza::Forza(QWidget* parent) : ConBordo<QWidget>(parent) {
     for (int k = 0; k < 9; ++k) {
         const int riga = k < 6 ? 2 + 2 * k : k == 6 ? 14 : k == 7 ? 16 : 0;  // 0-based
         auto* b = new QLabel(this);
-        b->setGeometry(TwRect(1680, topRigaForza(riga), 4815, 255));
+        b->setGeometry(TwRect(1680, forza::topRiga(riga), 4815, 255));
         b->setStyleSheet(QStringLiteral("background: rgb(224,224,224);"));
         Shape1[static_cast<size_t>(k)] = b;
     }
@@ -39,12 +41,12 @@ Forza::Forza(QWidget* parent) : ConBordo<QWidget>(parent) {
     for (int r = 0; r < 18; ++r) {
         const size_t i = static_cast<size_t>(r);
         Pos[i] = new QLabel(this);
-        Pos[i]->setGeometry(TwRect(1680, topRigaForza(r), 255, 255));
+        Pos[i]->setGeometry(TwRect(1680, forza::topRiga(r), 255, 255));
         Pos[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Team[i] = new QLabel(this);
-        Team[i]->setGeometry(TwRect(2040, topRigaForza(r), 3495, 255));
+        Team[i]->setGeometry(TwRect(2040, forza::topRiga(r), 3495, 255));
         ForzaSquadra[i] = new QLabel(this);
-        ForzaSquadra[i]->setGeometry(TwRect(5640, topRigaForza(r), 735, 255));
+        ForzaSquadra[i]->setGeometry(TwRect(5640, forza::topRiga(r), 735, 255));
         ForzaSquadra[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ForzaSquadra[i]->setStyleSheet(QStringLiteral("font-weight: bold;"));
     }

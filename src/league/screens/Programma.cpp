@@ -12,13 +12,15 @@
 
 namespace corvana {
 
+namespace programma {
 namespace {
-constexpr int kRigaProgramma = 300;
+constexpr int kRiga = 300;
 constexpr int kTesta = 1140;
-int topRigaProgramma(int r) { return kTesta + kRigaProgramma * r; }
+int topRiga(int r) { return kTesta + kRiga * r; }
 // Left edges of the two standings columns.
 constexpr int kColonna[2] = {7440, 10440};
 }  // namespace
+}  // namespace programma
 
 Programma::Programma(const QString& chiamante, const QString& serie, const QString& titolo, int periodo, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
@@ -42,8 +44,8 @@ Programma::Programma(const QString& chiamante, const QString& serie, const QStri
     for (int c = 0; c < 3; ++c) {
         for (int k = 0; k < 5; ++k) {
             auto* b = new QLabel(this);
-            b->setGeometry(c == 0 ? TwRect(180, topRigaProgramma(2 * k), 7080, kRigaProgramma)
-                                  : TwRect(kColonna[c - 1] - 60, topRigaProgramma(2 * k), 2940, kRigaProgramma));
+            b->setGeometry(c == 0 ? TwRect(180, programma::topRiga(2 * k), 7080, programma::kRiga)
+                                  : TwRect(programma::kColonna[c - 1] - 60, programma::topRiga(2 * k), 2940, programma::kRiga));
             b->setStyleSheet(QStringLiteral("background: rgb(224,224,224);"));
             Shape1[static_cast<size_t>(c * 5 + k)] = b;
         }
@@ -54,12 +56,12 @@ Programma::Programma(const QString& chiamante, const QString& serie, const QStri
         Label1[static_cast<size_t>(lato)]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         Label1[static_cast<size_t>(lato)]->setObjectName(QStringLiteral("Label1_%1").arg(lato));
     }
-    Label1[2] = EtichettaScheda(this, {}, kColonna[0], 780, 5700, true);
+    Label1[2] = EtichettaScheda(this, {}, programma::kColonna[0], 780, 5700, true);
     Label1[2]->setObjectName(QStringLiteral("Label1_2"));
 
     const auto etichetta = [this](int left, int t, int width, Qt::Alignment a) {
         auto* l = new QLabel(this);
-        l->setGeometry(TwRect(left, t, width, kRigaProgramma));
+        l->setGeometry(TwRect(left, t, width, programma::kRiga));
         l->setAlignment(a | Qt::AlignVCenter);
         return l;
     };
@@ -72,22 +74,22 @@ Programma::Programma(const QString& chiamante, const QString& serie, const QStri
     for (int r = 0; r < 9; ++r) {
         for (int lato = 0; lato < 2; ++lato) {
             const size_t i = static_cast<size_t>(r + 9 * lato);
-            LogoUl[i] = logo(240 + 2760 * lato, topRigaProgramma(r) + 30);
+            LogoUl[i] = logo(240 + 2760 * lato, programma::topRiga(r) + 30);
             LogoUl[i]->setObjectName(QStringLiteral("LogoUl%1").arg(100 + i));
-            lblSquadraUl[i] = etichetta(720 + 2760 * lato, topRigaProgramma(r), 2220, Qt::AlignLeft);
+            lblSquadraUl[i] = etichetta(720 + 2760 * lato, programma::topRiga(r), 2220, Qt::AlignLeft);
             lblSquadraUl[i]->setObjectName(QStringLiteral("lblSquadraUl%1").arg(100 + i));
-            Quota[i] = etichetta(5760 + 660 * lato, topRigaProgramma(r), 600, Qt::AlignHCenter);
+            Quota[i] = etichetta(5760 + 660 * lato, programma::topRiga(r), 600, Qt::AlignHCenter);
             Quota[i]->setObjectName(QStringLiteral("Quota%1").arg(100 + i));
         }
     }
     for (int p = 0; p < 18; ++p) {
         const size_t i = static_cast<size_t>(18 + p);
-        const int left = kColonna[p / 9];
-        LogoUl[i] = logo(left, topRigaProgramma(p % 9) + 30);
+        const int left = programma::kColonna[p / 9];
+        LogoUl[i] = logo(left, programma::topRiga(p % 9) + 30);
         LogoUl[i]->setObjectName(QStringLiteral("LogoUl%1").arg(200 + p));
-        lblSquadraUl[i] = etichetta(left + 480, topRigaProgramma(p % 9), 1920, Qt::AlignLeft);
+        lblSquadraUl[i] = etichetta(left + 480, programma::topRiga(p % 9), 1920, Qt::AlignLeft);
         lblSquadraUl[i]->setObjectName(QStringLiteral("lblSquadraUl%1").arg(200 + p));
-        Pts[static_cast<size_t>(p)] = etichetta(left + 2400, topRigaProgramma(p % 9), 420, Qt::AlignRight);
+        Pts[static_cast<size_t>(p)] = etichetta(left + 2400, programma::topRiga(p % 9), 420, Qt::AlignRight);
         Pts[static_cast<size_t>(p)]->setObjectName(QStringLiteral("Pts%1").arg(200 + p));
         Pts[static_cast<size_t>(p)]->setStyleSheet(QStringLiteral("color: rgb(0,128,0); font-weight: bold;"));
     }
@@ -96,7 +98,7 @@ Programma::Programma(const QString& chiamante, const QString& serie, const QStri
         Image1->impostaImmagine(QStringLiteral("Graphics\\Form\\vudizuvuvid.gif"));
         titolino->setText(QStringLiteral("Risultati in tempo reale"));
         // The live score stands across both odds columns.
-        for (int r = 0; r < 9; ++r) Quota[static_cast<size_t>(r)]->setGeometry(TwRect(5760, topRigaProgramma(r), 1260, kRigaProgramma));
+        for (int r = 0; r < 9; ++r) Quota[static_cast<size_t>(r)]->setGeometry(TwRect(5760, programma::topRiga(r), 1260, programma::kRiga));
     }
     vista_ = CaricaPaginaRadio(live, serie, statoGiornata().RisultatiRadio, periodo);
     Carica();

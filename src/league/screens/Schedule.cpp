@@ -17,11 +17,13 @@
 
 namespace corvana {
 
+namespace schedule {
 namespace {
-constexpr int kRigaSchedule = 255;
-constexpr int kPrimaSchedule = 1080;
-int topRigaSchedule(int r) { return kPrimaSchedule + kRigaSchedule * r; }
+constexpr int kRiga = 255;
+constexpr int kPrima = 1080;
+int topRiga(int r) { return kPrima + kRiga * r; }
 }  // namespace
+}  // namespace schedule
 
 Schedule::Schedule(QWidget* parent) : ConBordo<QWidget>(parent) {
     PreparaSchermo(this, "Schedule", 7800, 7080);
@@ -40,19 +42,19 @@ Schedule::Schedule(QWidget* parent) : ConBordo<QWidget>(parent) {
     intestazione("Label3", QStringLiteral("Risultato"), 6000, 1200);
     const auto etichetta = [this](int left, int r, int width, Qt::Alignment a) {
         auto* l = new QLabel(this);
-        l->setGeometry(TwRect(left, topRigaSchedule(r), width, kRigaSchedule));
+        l->setGeometry(TwRect(left, schedule::topRiga(r), width, schedule::kRiga));
         l->setAlignment(a | Qt::AlignVCenter);
         return l;
     };
     for (int r = 0; r < RigheSchedule; ++r) {
         const size_t i = static_cast<size_t>(r);
         Serie[i] = new Immagine(this);
-        Serie[i]->setGeometry(TwRect(360, topRigaSchedule(r) + 8, 240, 240));
+        Serie[i]->setGeometry(TwRect(360, schedule::topRiga(r) + 8, 240, 240));
         Serie[i]->setScaledContents(true);
         lblData[i] = etichetta(660, r, 1000, Qt::AlignLeft);
         lblLuogo[i] = etichetta(1680, r, 900, Qt::AlignLeft);
         Logo[i] = new Immagine(this);
-        Logo[i]->setGeometry(TwRect(2580, topRigaSchedule(r) + 8, 240, 240));
+        Logo[i]->setGeometry(TwRect(2580, schedule::topRiga(r) + 8, 240, 240));
         Logo[i]->setScaledContents(true);
         lblSquadra[i] = etichetta(2880, r, 3000, Qt::AlignLeft);
         lblSquadra[i]->setObjectName(QStringLiteral("lblSquadra%1").arg(r));
@@ -70,7 +72,7 @@ Schedule::Schedule(QWidget* parent) : ConBordo<QWidget>(parent) {
     SSCommand10->setToolTip(QStringLiteral("Chiudi"));
     Collega(Up, &Immagine::cliccato, this, &Schedule::Su);
     Collega(Down, &Immagine::cliccato, this, &Schedule::Giu);
-    RotellaPerFrecce(Up, Down, this, TwRect(360, kPrimaSchedule, 6840, RigheSchedule * kRigaSchedule), [this](int n) { Scorri(n); });
+    RotellaPerFrecce(Up, Down, this, TwRect(360, schedule::kPrima, 6840, RigheSchedule * schedule::kRiga), [this](int n) { Scorri(n); });
     Collega(SSCommand10, &Immagine::cliccato, this, &Schedule::Chiudi);
 
     CentraForm(this);
@@ -144,7 +146,7 @@ void Schedule::paintEvent(QPaintEvent*) {
     DipingiFondo(this, 660);
     QPainter p(this);
     for (int k = 0; k < (RigheSchedule + 1) / 2; ++k)
-        p.fillRect(TwRect(300, topRigaSchedule(2 * k), 6960, kRigaSchedule), QColor(224, 224, 224));
+        p.fillRect(TwRect(300, schedule::topRiga(2 * k), 6960, schedule::kRiga), QColor(224, 224, 224));
 }
 
 }  // namespace corvana

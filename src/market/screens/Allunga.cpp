@@ -15,10 +15,11 @@
 
 namespace corvana {
 
+namespace allunga {
 namespace {
-const QString kTitoloAllunga = QStringLiteral("Contrattazione proglungamento contratto");
+const QString kTitolo = QStringLiteral("Contrattazione proglungamento contratto");
 
-QLabel* etichettaAllunga(QWidget* padre, const QString& testo, const QRect& r, const char* nome = nullptr) {
+QLabel* etichetta(QWidget* padre, const QString& testo, const QRect& r, const char* nome = nullptr) {
     auto* l = new QLabel(testo, padre);
     if (nome) l->setObjectName(QLatin1String(nome));
     l->setGeometry(r);
@@ -26,27 +27,28 @@ QLabel* etichettaAllunga(QWidget* padre, const QString& testo, const QRect& r, c
     return l;
 }
 }  // namespace
+}  // namespace allunga
 
 Allunga::Allunga(int idGiocatore, const QString& nome, double stipendioAnnuo, QWidget* parent)
     : ConBordo<QDialog>(parent ? parent->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint), id_(idGiocatore) {
     setObjectName(QStringLiteral("Allunga"));
     // a window of its own over the main window: what it tells, and what
     // fails in it, goes under the heading it shows
-    ImpostaTitolo(this, kTitoloAllunga);
+    ImpostaTitolo(this, allunga::kTitolo);
     setModal(true);
     setFixedSize(440, 260);
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Allunga.gif"));
-    TitoloSchermo(this, kTitoloAllunga, QRect(10, 4, 420, 20));
-    etichettaAllunga(this, QStringLiteral("Giocatore:"), QRect(20, 44, 170, 20));
-    lblNome = etichettaAllunga(this, nome, QRect(200, 44, 220, 20), "lblNome");
-    etichettaAllunga(this, QStringLiteral("Stipendio annuo attuale:"), QRect(20, 72, 170, 20));
-    lblStip = etichettaAllunga(this, FormatoNumero(stipendioAnnuo), QRect(200, 72, 220, 20), "lblStip");
-    etichettaAllunga(this, QStringLiteral("Proposta di rinnovo:"), QRect(20, 112, 170, 20));
+    TitoloSchermo(this, allunga::kTitolo, QRect(10, 4, 420, 20));
+    allunga::etichetta(this, QStringLiteral("Giocatore:"), QRect(20, 44, 170, 20));
+    lblNome = allunga::etichetta(this, nome, QRect(200, 44, 220, 20), "lblNome");
+    allunga::etichetta(this, QStringLiteral("Stipendio annuo attuale:"), QRect(20, 72, 170, 20));
+    lblStip = allunga::etichetta(this, FormatoNumero(stipendioAnnuo), QRect(200, 72, 220, 20), "lblStip");
+    allunga::etichetta(this, QStringLiteral("Proposta di rinnovo:"), QRect(20, 112, 170, 20));
     SSCommand1 = NuovoPulsante(this, "SSCommand1", "Sx.gif", QRect(200, 108, 28, 28));
-    lblAnni = etichettaAllunga(this, QStringLiteral("2"), QRect(236, 112, 24, 20), "lblAnni");
+    lblAnni = allunga::etichetta(this, QStringLiteral("2"), QRect(236, 112, 24, 20), "lblAnni");
     lblAnni->setAlignment(Qt::AlignCenter);
     SSCommand2 = NuovoPulsante(this, "SSCommand2", "Dx.gif", QRect(264, 108, 28, 28));
-    etichettaAllunga(this, QStringLiteral("Stipendio:"), QRect(20, 150, 170, 20));
+    allunga::etichetta(this, QStringLiteral("Stipendio:"), QRect(20, 150, 170, 20));
     txtStip = new QLineEdit(FormatoNumero(stipendioAnnuo), this);
     txtStip->setObjectName(QStringLiteral("txtStip"));
     txtStip->setGeometry(200, 146, 160, 26);

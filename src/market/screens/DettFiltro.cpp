@@ -11,9 +11,11 @@
 
 namespace corvana {
 
+namespace dettfiltro {
 namespace {
-constexpr int kRigaDettFiltro = 26;
-}
+constexpr int kRiga = 26;
+}  // namespace
+}  // namespace dettfiltro
 
 DettFiltro::DettFiltro(FamigliaFasce f, QWidget* parent)
     : QDialog(parent ? parent->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint), fasce_(f) {
@@ -37,19 +39,19 @@ DettFiltro::DettFiltro(FamigliaClassi f, QWidget* parent)
 void DettFiltro::costruisci(const QString& nome, const QStringList& righe) {
     setObjectName(nome);
     setModal(true);
-    setFixedSize(200, 24 + static_cast<int>(righe.size()) * kRigaDettFiltro + 56);
+    setFixedSize(200, 24 + static_cast<int>(righe.size()) * dettfiltro::kRiga + 56);
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\DettFiltro.gif"));
     for (int i = 0; i < righe.size(); ++i) {
         auto* c = new Immagine(this);
         c->setObjectName(QStringLiteral("chk%1").arg(i));
-        c->setGeometry(20, 16 + i * kRigaDettFiltro, 20, 20);
+        c->setGeometry(20, 16 + i * dettfiltro::kRiga, 20, 20);
         c->setCursor(Qt::PointingHandCursor);
         c->impostaTag(QStringLiteral("0"));
         ImpostaCheck(c, false, false);
         Collega(c, &Immagine::cliccato, this, [c] { ImpostaCheck(c, true, false); });
         chk.push_back(c);
         auto* l = new QLabel(righe[i], this);
-        l->setGeometry(50, 16 + i * kRigaDettFiltro, 140, 20);
+        l->setGeometry(50, 16 + i * dettfiltro::kRiga, 140, 20);
         l->setStyleSheet(QStringLiteral("color: white;"));
     }
     Image1 = NuovoPulsante(this, "Image1", "Effettua.gif", QRect(31, height() - 48, 138, 36));

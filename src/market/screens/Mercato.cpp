@@ -23,9 +23,10 @@
 
 namespace corvana {
 
+namespace mercato {
 namespace {
 
-const QString kTitoloMercato = QStringLiteral("Mercato");
+const QString kTitolo = QStringLiteral("Mercato");
 constexpr int kAltezza = 20;
 enum TipoLista { kRosa, kVendita, kRicerca };
 
@@ -112,6 +113,7 @@ QRect righeIntere(QRect r) {
 QString euro(double migliaia) { return FormatoNumero(migliaia) + QStringLiteral(".000"); }
 
 }  // namespace
+}  // namespace mercato
 
 Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Mercato"));
@@ -120,11 +122,11 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     // its market marks whole in the sales and search lists
     setFixedSize(1180, 720);
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Mercato.gif"));
-    TitoloSchermo(this, kTitoloMercato, QRect(20, 8, 300, 24));
+    TitoloSchermo(this, mercato::kTitolo, QRect(20, 8, 300, 24));
 
     const char* schede[] = {"Squadre", "Trasferibili", "Prestiti", "Free Agents", "Ricerca"};
     for (int i = 0; i < 5; ++i) {
-        Puls[i] = cella(this, QLatin1String(schede[i]), QRect(12, 60 + i * 40, 116, 32), Qt::AlignCenter);
+        Puls[i] = mercato::cella(this, QLatin1String(schede[i]), QRect(12, 60 + i * 40, 116, 32), Qt::AlignCenter);
         Puls[i]->setObjectName(QStringLiteral("Puls%1").arg(i));
         Puls[i]->setCursor(Qt::PointingHandCursor);
         // the selected tab's own picture takes its click: the lists only, the browsed club stays
@@ -152,25 +154,25 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     Label8->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     Collega(SSCommand1, &Immagine::cliccato, this, &Mercato::SSCommand1_Click);
     Collega(SSCommand2, &Immagine::cliccato, this, &Mercato::SSCommand2_Click);
-    constexpr Titolo kTitoliRosa[] = {{"Roster Squadra", 40, 110},
-                                      {"€", 150, 55},
-                                      {"Val", kRosaForza, kCifreForza},
-                                      {"Stato", kRosaForma, 34},
-                                      {"Ruo", 366, 40},
-                                      {"Età", 406, 26},
-                                      {"PG", 470, 26},
-                                      {"Pts", 498, 34},
-                                      {"Val", 534, 34},
-                                      {"Min", 570, 34},
-                                      {"%2", 606, 36},
-                                      {"%3", 644, 36},
-                                      {"%tl", 682, 36},
-                                      {"As", 724, 28},
-                                      {"Pr", 754, 28},
-                                      {"Ri", 784, 28}};
-    intestazione(PanelContatta, kTitoliRosa, 78);
+    constexpr mercato::Titolo kTitoliRosa[] = {{"Roster Squadra", 40, 110},
+                                               {"€", 150, 55},
+                                               {"Val", mercato::kRosaForza, mercato::kCifreForza},
+                                               {"Stato", mercato::kRosaForma, 34},
+                                               {"Ruo", 366, 40},
+                                               {"Età", 406, 26},
+                                               {"PG", 470, 26},
+                                               {"Pts", 498, 34},
+                                               {"Val", 534, 34},
+                                               {"Min", 570, 34},
+                                               {"%2", 606, 36},
+                                               {"%3", 644, 36},
+                                               {"%tl", 682, 36},
+                                               {"As", 724, 28},
+                                               {"Pr", 754, 28},
+                                               {"Ri", 784, 28}};
+    mercato::intestazione(PanelContatta, kTitoliRosa, 78);
     // the last column a blank and more clear of the scroll bar
-    scorriRosa = AreaDiRighe(PanelContatta, righeIntere(QRect(0, 98, 832, 274)), kAltezza);
+    scorriRosa = AreaDiRighe(PanelContatta, mercato::righeIntere(QRect(0, 98, 832, 274)), mercato::kAltezza);
 
     // tabs 1-3: the sales lists
     PanelVendita = new QWidget(this);
@@ -178,13 +180,13 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     PanelVendita->setGeometry(contenuto);
     const char* filtriVendita[] = {"Ruolo", "Nazionalità", "Forza"};
     for (int i = 0; i < 3; ++i) {
-        FiltriVendita[i] = filtro(PanelVendita, QString::fromUtf8(filtriVendita[i]), QRect(i * 110, 0, 100, 24));
+        FiltriVendita[i] = mercato::filtro(PanelVendita, QString::fromUtf8(filtriVendita[i]), QRect(i * 110, 0, 100, 24));
         FiltriVendita[i]->setObjectName(QStringLiteral("Image%1").arg(3 + i));
         FiltriVendita[i]->setToolTip(QStringLiteral("Filtra la lista"));
         Collega(FiltriVendita[i], &Cella::sinistro, this, [this, i] { Filtro_Click(i); });
     }
-    intestazione(PanelVendita, kTitoliAffari, 30);
-    scorriVendita = AreaDiRighe(PanelVendita, righeIntere(QRect(0, 50, 1028, 322)), kAltezza);
+    mercato::intestazione(PanelVendita, mercato::kTitoliAffari, 30);
+    scorriVendita = AreaDiRighe(PanelVendita, mercato::righeIntere(QRect(0, 50, 1028, 322)), mercato::kAltezza);
 
     // tab 4: the search
     pnlRicerca = new QWidget(this);
@@ -193,7 +195,7 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     const char* filtriRicerca[] = {"Ruolo", "Forza", "Nazionalità", "Età", "Stipendio"};
     QLabel** didascalie[] = {&lblRuoli, &lblForza, &lblPassaporto, &lblEta, &lblStipendio};
     for (int i = 0; i < 5; ++i) {
-        FiltriRicerca[i] = filtro(pnlRicerca, QString::fromUtf8(filtriRicerca[i]), QRect(i * 114, 0, 110, 20));
+        FiltriRicerca[i] = mercato::filtro(pnlRicerca, QString::fromUtf8(filtriRicerca[i]), QRect(i * 114, 0, 110, 20));
         Collega(FiltriRicerca[i], &Cella::sinistro, this, [this, i] { Filtro_Click(3 + i); });
         *didascalie[i] = EtichettaBianca(pnlRicerca, QString(), QRect(i * 114, 20, 110, 18), Qt::AlignCenter);
         (*didascalie[i])->setStyleSheet(QStringLiteral("color: #FFD27F;"));
@@ -212,8 +214,8 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     Image21->setToolTip(QStringLiteral("Pulisci la ricerca"));
     Collega(Image20, &Immagine::cliccato, this, &Mercato::Carica_Ricerca);
     Collega(Image21, &Immagine::cliccato, this, [this] { Puls_Click(Ricerca); });
-    intestazione(pnlRicerca, kTitoliAffari, 42);
-    scorriRicerca = AreaDiRighe(pnlRicerca, righeIntere(QRect(0, 60, 1028, 312)), kAltezza);
+    mercato::intestazione(pnlRicerca, mercato::kTitoliAffari, 42);
+    scorriRicerca = AreaDiRighe(pnlRicerca, mercato::righeIntere(QRect(0, 60, 1028, 312)), mercato::kAltezza);
 
     // the own roster, three columns of six
     EtichettaBianca(this, QStringLiteral("Giocatore in contropartita"), QRect(20, 424, 300, 18))
@@ -249,7 +251,7 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     // the load
     CentraForm(this);
     Parametri->setText(ParametriRosa());
-    Label3->setText(euro(CassaSquadra()));
+    Label3->setText(mercato::euro(CassaSquadra()));
     caricaPropri();
     Puls_Click(Rose);
 }
@@ -283,7 +285,7 @@ void Mercato::Img_Click(int i) {
         lblPassaporto->setText(DidascaliaClassi(FamigliaClassi::Nazionalita, {}));
         lblForza->setText(NessunaFascia(FamigliaFasce::Forza));
         ricerca_.clear();
-        Ricerca_ = riempi(scorriRicerca, ricerca_, kRigheRicerca, kRicerca);
+        Ricerca_ = riempi(scorriRicerca, ricerca_, kRigheRicerca, mercato::kRicerca);
     }
     InizializzaSquadra();
 }
@@ -319,74 +321,80 @@ void Mercato::Carica_Avv() {
         Label8->setText(s.nome + u' ' + s.citta);
         rosa_ = GiocatoriSquadra(s.id);
     }
-    Rosa = riempi(scorriRosa, rosa_, 14, kRosa);
+    Rosa = riempi(scorriRosa, rosa_, 14, mercato::kRosa);
 }
 
 void Mercato::Carica_Mercato() {
     vendita_ = ListaMercato(lista_, filtri_);
-    Vendita = riempi(scorriVendita, vendita_, kRigheVendita, kVendita);
+    Vendita = riempi(scorriVendita, vendita_, kRigheVendita, mercato::kVendita);
 }
 
 void Mercato::Carica_Ricerca() {
     ricerca_ = RicercaMercato(filtri_);
-    Ricerca_ = riempi(scorriRicerca, ricerca_, kRigheRicerca, kRicerca);
+    Ricerca_ = riempi(scorriRicerca, ricerca_, kRigheRicerca, mercato::kRicerca);
 }
 
 std::vector<Mercato::Riga> Mercato::riempi(QScrollArea* area, const std::vector<RigaMercato>& righe, int minimo, int tipo) {
     auto* lista = new QWidget;
     const int n = std::max(static_cast<int>(righe.size()), minimo);
-    lista->setFixedSize(area->width() - area->verticalScrollBar()->sizeHint().width(), n * kAltezza);
+    lista->setFixedSize(area->width() - area->verticalScrollBar()->sizeHint().width(), n * mercato::kAltezza);
     std::vector<Riga> ui;
     for (int k = 0; k < static_cast<int>(righe.size()); ++k) {
         const RigaMercato& g = righe[static_cast<size_t>(k)];
-        const int y = k * kAltezza;
+        const int y = k * mercato::kAltezza;
         Riga r;
         r.id = g.id;
         const auto [bandiera, nascita] = IconeBandiere(lista, 0, y + 2);
         MostraBandiere(bandiera, nascita, g.stato, g.nascita);
-        r.Nome = cella(lista, g.cognome, QRect(40, y, 110, kAltezza));
+        r.Nome = mercato::cella(lista, g.cognome, QRect(40, y, 110, mercato::kAltezza));
         r.Nome->setCursor(Qt::PointingHandCursor);
         Collega(r.Nome, &Cella::sinistro, this, [this, k] { Nome_Click(k); });
         Collega(r.Nome, &Cella::destro, this, [this, id = g.id] { apriGiocatore(id); });
-        if (tipo == kRosa) {
-            r.Costo = EtichettaBianca(lista, FormatoNumero(g.prezzo), QRect(150, y, 55, kAltezza), Qt::AlignRight | Qt::AlignVCenter);
+        if (tipo == mercato::kRosa) {
+            r.Costo =
+                EtichettaBianca(lista, FormatoNumero(g.prezzo), QRect(150, y, 55, mercato::kAltezza), Qt::AlignRight | Qt::AlignVCenter);
             if (!g.dataInfortunio.vuoto())
                 IconaDiRiga(lista, QRect(208, y + 2, 16, 16), QStringLiteral("GRAPHICS\\Form\\Inf.gif"),
                             QStringLiteral("Infortunato fino al ") + Data::daIso(g.dataInfortunio.toString()).value_or(Data()).testo());
-            EtichettaBianca(lista, QString::number(static_cast<int>(g.forza)), QRect(kRosaForza, y, kCifreForza, kAltezza));
-            barra(lista, g.forza, kRosaBarra, y);
-            EtichettaBianca(lista, QString::number(g.forma), QRect(kRosaForma, y, 34, kAltezza));
-            EtichettaBianca(lista, g.ruolo, QRect(366, y, 40, kAltezza));
-            EtichettaBianca(lista, QString::number(g.eta), QRect(406, y, 26, kAltezza));
-            specialita(lista, g.spec, 434, y);
-            if (g.partite) r.PG = EtichettaBianca(lista, QString::number(*g.partite), QRect(470, y, 26, kAltezza));
+            EtichettaBianca(lista, QString::number(static_cast<int>(g.forza)),
+                            QRect(mercato::kRosaForza, y, mercato::kCifreForza, mercato::kAltezza));
+            mercato::barra(lista, g.forza, mercato::kRosaBarra, y);
+            EtichettaBianca(lista, QString::number(g.forma), QRect(mercato::kRosaForma, y, 34, mercato::kAltezza));
+            EtichettaBianca(lista, g.ruolo, QRect(366, y, 40, mercato::kAltezza));
+            EtichettaBianca(lista, QString::number(g.eta), QRect(406, y, 26, mercato::kAltezza));
+            mercato::specialita(lista, g.spec, 434, y);
+            if (g.partite) r.PG = EtichettaBianca(lista, QString::number(*g.partite), QRect(470, y, 26, mercato::kAltezza));
             if (g.partite.value_or(0) > 0) {
                 const double v[] = {g.punti, g.valutazione, g.minuti};
-                for (int c = 0; c < 3; ++c) EtichettaBianca(lista, decimale(v[c]), QRect(498 + c * 36, y, 34, kAltezza));
+                for (int c = 0; c < 3; ++c) EtichettaBianca(lista, mercato::decimale(v[c]), QRect(498 + c * 36, y, 34, mercato::kAltezza));
                 const double w[] = {g.assist, g.palleRubate, g.rimbalzi};
-                for (int c = 0; c < 3; ++c) EtichettaBianca(lista, decimale(w[c]), QRect(724 + c * 30, y, 28, kAltezza));
+                for (int c = 0; c < 3; ++c) EtichettaBianca(lista, mercato::decimale(w[c]), QRect(724 + c * 30, y, 28, mercato::kAltezza));
             }
             // "100%" beside "100%" a clear gap apart
             const std::optional<double> p[] = {g.perc2, g.perc3, g.percTl};
-            for (int c = 0; c < 3; ++c) EtichettaBianca(lista, percento(p[c]), QRect(606 + c * 38, y, 36, kAltezza));
+            for (int c = 0; c < 3; ++c) EtichettaBianca(lista, mercato::percento(p[c]), QRect(606 + c * 38, y, 36, mercato::kAltezza));
         } else {
             IconaDiRiga(lista, QRect(152, y + 2, 16, 16), ImmagineBandiera(g.statoSquadra));
             // the club's name and town, and in the search its market marks, whole, a blank and
             // more after its flag
-            r.Sq = cella(lista, g.nomeSquadra + (tipo == kRicerca ? SegniAffare(g.tipo) : QString()), QRect(172, y, 430, kAltezza));
+            r.Sq = mercato::cella(lista, g.nomeSquadra + (tipo == mercato::kRicerca ? SegniAffare(g.tipo) : QString()),
+                                  QRect(172, y, 430, mercato::kAltezza));
             Collega(r.Sq, &Cella::destro, this, [this, s = g.squadra] { apriSquadra(s); });
-            r.Costo = EtichettaBianca(lista, FormatoNumero(g.prezzo), QRect(603, y, 53, kAltezza), Qt::AlignRight | Qt::AlignVCenter);
-            EtichettaBianca(lista, QString::number(static_cast<int>(g.forza)), QRect(kAffariForza, y, kCifreForza, kAltezza));
-            barra(lista, g.forza, kAffariBarra, y);
-            EtichettaBianca(lista, QString::number(g.forma), QRect(kAffariForma, y, 34, kAltezza));
-            EtichettaBianca(lista, g.ruolo, QRect(kAffariForma + 38, y, 40, kAltezza));
-            EtichettaBianca(lista, QString::number(g.eta), QRect(kAffariForma + 80, y, 26, kAltezza));
-            EtichettaBianca(lista, FormatoNumero(g.stipendioAnnuo), QRect(kAffariForma + 108, y, 70, kAltezza),
+            r.Costo =
+                EtichettaBianca(lista, FormatoNumero(g.prezzo), QRect(603, y, 53, mercato::kAltezza), Qt::AlignRight | Qt::AlignVCenter);
+            EtichettaBianca(lista, QString::number(static_cast<int>(g.forza)),
+                            QRect(mercato::kAffariForza, y, mercato::kCifreForza, mercato::kAltezza));
+            mercato::barra(lista, g.forza, mercato::kAffariBarra, y);
+            EtichettaBianca(lista, QString::number(g.forma), QRect(mercato::kAffariForma, y, 34, mercato::kAltezza));
+            EtichettaBianca(lista, g.ruolo, QRect(mercato::kAffariForma + 38, y, 40, mercato::kAltezza));
+            EtichettaBianca(lista, QString::number(g.eta), QRect(mercato::kAffariForma + 80, y, 26, mercato::kAltezza));
+            EtichettaBianca(lista, FormatoNumero(g.stipendioAnnuo), QRect(mercato::kAffariForma + 108, y, 70, mercato::kAltezza),
                             Qt::AlignRight | Qt::AlignVCenter);
-            if (tipo == kVendita && g.tipo == TipoAffare::Cedibile)
-                r.FlagScambio = IconaDiRiga(lista, QRect(kAffariForma + 184, y + 2, 16, 16), QStringLiteral("GRAPHICS\\Form\\scambio.gif"),
-                                            QStringLiteral("Giocatore cedibile senza scambio"));
-            specialita(lista, g.spec, kAffariForma + 204, y);
+            if (tipo == mercato::kVendita && g.tipo == TipoAffare::Cedibile)
+                r.FlagScambio =
+                    IconaDiRiga(lista, QRect(mercato::kAffariForma + 184, y + 2, 16, 16), QStringLiteral("GRAPHICS\\Form\\scambio.gif"),
+                                QStringLiteral("Giocatore cedibile senza scambio"));
+            mercato::specialita(lista, g.spec, mercato::kAffariForma + 204, y);
         }
         ui.push_back(r);
     }
@@ -402,15 +410,15 @@ void Mercato::caricaPropri() {
     delete pnlPropri;
     pnlPropri = new QWidget(this);
     pnlPropri->setObjectName(QStringLiteral("SSPanel1"));
-    pnlPropri->setGeometry(20, 446, 3 * kColonnaPropri, 120);
+    pnlPropri->setGeometry(20, 446, 3 * mercato::kColonnaPropri, 120);
     Propri.clear();
     for (int k = 0; k < static_cast<int>(propri_.size()) && k < 18; ++k) {
         const RigaPropria& g = propri_[static_cast<size_t>(k)];
-        const int x = (k / 6) * kColonnaPropri;
+        const int x = (k / 6) * mercato::kColonnaPropri;
         const int y = (k % 6) * 20;
         RigaPropriaUi r;
         r.id = g.id;
-        r.Nome = cella(pnlPropri, g.cognome, QRect(x, y, 110, 20));
+        r.Nome = mercato::cella(pnlPropri, g.cognome, QRect(x, y, 110, 20));
         r.Nome->setObjectName(QStringLiteral("Nome%1").arg(101 + k));
         r.Nome->setCursor(Qt::PointingHandCursor);
         // greyed and deaf while named in a pending negotiation
@@ -420,7 +428,7 @@ void Mercato::caricaPropri() {
         r.Costo = EtichettaBianca(pnlPropri, FormatoNumero(g.valore), QRect(x + 112, y, 60, 20), Qt::AlignRight | Qt::AlignVCenter);
         r.Lock = IconaDiRiga(pnlPropri, QRect(x + 178, y + 2, 16, 16), ImmagineStato(g.blocco), DidascaliaStato(g.blocco));
         EtichettaBianca(pnlPropri, g.ruolo, QRect(x + 198, y, 40, 20));
-        barra(pnlPropri, g.forza, x + kPropriBarra, y);
+        mercato::barra(pnlPropri, g.forza, x + mercato::kPropriBarra, y);
         Propri.push_back(r);
     }
     pnlPropri->show();
@@ -477,7 +485,7 @@ void Mercato::aggiornaScelta() {
         Label5->clear();
         lblOfferta->clear();
     } else {
-        Label5->setText(euro(affare_.saldo()));
+        Label5->setText(mercato::euro(affare_.saldo()));
         lblOfferta->setText(FormatoNumero(affare_.offerta));
     }
     Image13->setVisible(affare_.importoModificabile());

@@ -14,10 +14,11 @@
 
 namespace corvana {
 
+namespace offerte {
 namespace {
-const QString kTitoloOfferte = QStringLiteral("Trattative in corso");
+const QString kTitolo = QStringLiteral("Trattative in corso");
 
-QLabel* testoOfferte(QWidget* padre, const QRect& r, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
+QLabel* testo(QWidget* padre, const QRect& r, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* l = new QLabel(padre);
     l->setGeometry(r);
     l->setAlignment(a);
@@ -25,15 +26,16 @@ QLabel* testoOfferte(QWidget* padre, const QRect& r, Qt::Alignment a = Qt::Align
     return l;
 }
 }  // namespace
+}  // namespace offerte
 
 Offerte::Offerte(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Offerte"));
     setFixedSize(940, 400);  // the call-off button at its picture's own size
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Offerte.gif"));
-    TitoloSchermo(this, kTitoloOfferte, QRect(20, 8, 400, 24));
+    TitoloSchermo(this, offerte::kTitolo, QRect(20, 8, 400, 24));
     const char* titoli[] = {"Giocatore", "Ruo", "Età", "Squadra", "Offerta"};
     const int xs[] = {60, 220, 270, 310, 540};
-    for (int i = 0; i < 5; ++i) testoOfferte(this, QRect(xs[i], 52, 120, 20))->setText(QString::fromUtf8(titoli[i]));
+    for (int i = 0; i < 5; ++i) offerte::testo(this, QRect(xs[i], 52, 120, 20))->setText(QString::fromUtf8(titoli[i]));
     for (int n = 0; n < kRighe; ++n) {
         const int y = 80 + n * 64;
         Riga& r = Righe[static_cast<size_t>(n)];
@@ -41,14 +43,14 @@ Offerte::Offerte(QWidget* parent) : QWidget(parent) {
         r.Shape1->setGeometry(20, y, 900, 56);
         r.Shape1->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 30); border-radius: 6px;"));
         r.pezzi = nullptr;
-        r.Nome = testoOfferte(this, QRect(60, y, 160, 28));
+        r.Nome = offerte::testo(this, QRect(60, y, 160, 28));
         r.Nome->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-        r.Ruolo = testoOfferte(this, QRect(220, y, 48, 28));
-        r.Forma = testoOfferte(this, QRect(270, y, 36, 28));
-        r.Team = testoOfferte(this, QRect(310, y, 230, 28));
+        r.Ruolo = offerte::testo(this, QRect(220, y, 48, 28));
+        r.Forma = offerte::testo(this, QRect(270, y, 36, 28));
+        r.Team = offerte::testo(this, QRect(310, y, 230, 28));
         // the most an offer books whole, up to the call-off button
-        r.Soldi = testoOfferte(this, QRect(540, y, 132, 28), Qt::AlignRight | Qt::AlignVCenter);
-        r.Cong = testoOfferte(this, QRect(540, y + 26, 132, 24), Qt::AlignRight | Qt::AlignVCenter);
+        r.Soldi = offerte::testo(this, QRect(540, y, 132, 28), Qt::AlignRight | Qt::AlignVCenter);
+        r.Cong = offerte::testo(this, QRect(540, y + 26, 132, 24), Qt::AlignRight | Qt::AlignVCenter);
         // "Elimina" written whole, as the load screen shows it
         r.SSCommand5 = NuovoPulsante(this, "SSCommand5", "Delete.gif", QRect(676, y + 4, 240, 48));
         r.SSCommand5->setObjectName(QStringLiteral("SSCommand5_%1").arg(n));

@@ -14,15 +14,17 @@
 
 namespace corvana {
 
+namespace rinncontratti {
 namespace {
 
-QLabel* etichettaRinnovo(QWidget* padre, const QString& t, const QRect& r, bool valore = false) {
+QLabel* etichetta(QWidget* padre, const QString& t, const QRect& r, bool valore = false) {
     auto* l = new QLabel(t, padre);
     l->setGeometry(r);
     l->setStyleSheet(valore ? QStringLiteral("color: #FFD27F; font-weight: bold;") : QStringLiteral("color: white;"));
     return l;
 }
 }  // namespace
+}  // namespace rinncontratti
 
 RinnContratti::RinnContratti(const ParametriSchermo& p, QWidget* parent) : QWidget(parent), t_(TrattativaRinnovo::daParametri(p)) {
     setObjectName(QStringLiteral("RinnContratti"));
@@ -32,7 +34,7 @@ RinnContratti::RinnContratti(const ParametriSchermo& p, QWidget* parent) : QWidg
     auto* flag = new Immagine(this);
     flag->impostaImmagine(ImmagineBandiera(stato));
     flag->setGeometry(24, 54, 16, 16);
-    Nome = etichettaRinnovo(this, LeggiCognomeGiocatore(t_.id).toString(), QRect(48, 50, 300, 24), true);
+    Nome = rinncontratti::etichetta(this, LeggiCognomeGiocatore(t_.id).toString(), QRect(48, 50, 300, 24), true);
     DettGio = new Immagine(this);
     DettGio->setObjectName(QStringLiteral("DettGio"));
     DettGio->impostaImmagine(QStringLiteral("Graphics\\Button\\Dx.gif"));
@@ -46,30 +48,30 @@ RinnContratti::RinnContratti(const ParametriSchermo& p, QWidget* parent) : QWidg
 
     const double forza = Parametro<double>(p, "forza");
     const int partite = Parametro<int>(p, "partite");
-    etichettaRinnovo(this, QStringLiteral("Forza"), QRect(24, 84, 200, 20));
-    Forza = etichettaRinnovo(this, QString::number(static_cast<int>(forza)), QRect(240, 84, 50, 20), true);
+    rinncontratti::etichetta(this, QStringLiteral("Forza"), QRect(24, 84, 200, 20));
+    Forza = rinncontratti::etichetta(this, QString::number(static_cast<int>(forza)), QRect(240, 84, 50, 20), true);
     auto* barra = new Immagine(this);
     barra->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Forza50.gif"));
     BarraTagliata(barra);
     barra->setGeometry(290, 88, Tw(static_cast<int>((std::max(forza, 700.0) - 700) * 4)), 13);
-    etichettaRinnovo(this, QStringLiteral("Ruolo"), QRect(24, 106, 200, 20));
-    Ruolo = etichettaRinnovo(this, LeggiRuoloGiocatore(t_.id).toString(), QRect(240, 106, 100, 20), true);
-    etichettaRinnovo(this, QString::fromUtf8("Età"), QRect(24, 128, 200, 20));
-    Eta = etichettaRinnovo(this, QString::number(Parametro<int>(p, "eta")), QRect(240, 128, 100, 20), true);
-    etichettaRinnovo(this, QStringLiteral("Partite giocate ultima stagione"), QRect(24, 150, 210, 20));
-    PG = etichettaRinnovo(this, QString::number(partite), QRect(240, 150, 100, 20), true);
-    etichettaRinnovo(this, QStringLiteral("Media Punti ultima stagione"), QRect(24, 172, 210, 20));
-    Pts = etichettaRinnovo(this, partite > 0 ? FormatoNumero(Parametro<double>(p, "punti") / partite, 1) : QString(),
-                           QRect(240, 172, 100, 20), true);
-    etichettaRinnovo(this, QStringLiteral("Stipendio Attuale"), QRect(24, 204, 200, 20));
-    Stip = etichettaRinnovo(this, FormatoNumero(Parametro<double>(p, "stipendioAttuale")), QRect(240, 204, 120, 20), true);
-    etichettaRinnovo(this, QStringLiteral("Proposta Anni"), QRect(24, 234, 200, 20));
+    rinncontratti::etichetta(this, QStringLiteral("Ruolo"), QRect(24, 106, 200, 20));
+    Ruolo = rinncontratti::etichetta(this, LeggiRuoloGiocatore(t_.id).toString(), QRect(240, 106, 100, 20), true);
+    rinncontratti::etichetta(this, QString::fromUtf8("Età"), QRect(24, 128, 200, 20));
+    Eta = rinncontratti::etichetta(this, QString::number(Parametro<int>(p, "eta")), QRect(240, 128, 100, 20), true);
+    rinncontratti::etichetta(this, QStringLiteral("Partite giocate ultima stagione"), QRect(24, 150, 210, 20));
+    PG = rinncontratti::etichetta(this, QString::number(partite), QRect(240, 150, 100, 20), true);
+    rinncontratti::etichetta(this, QStringLiteral("Media Punti ultima stagione"), QRect(24, 172, 210, 20));
+    Pts = rinncontratti::etichetta(this, partite > 0 ? FormatoNumero(Parametro<double>(p, "punti") / partite, 1) : QString(),
+                                   QRect(240, 172, 100, 20), true);
+    rinncontratti::etichetta(this, QStringLiteral("Stipendio Attuale"), QRect(24, 204, 200, 20));
+    Stip = rinncontratti::etichetta(this, FormatoNumero(Parametro<double>(p, "stipendioAttuale")), QRect(240, 204, 120, 20), true);
+    rinncontratti::etichetta(this, QStringLiteral("Proposta Anni"), QRect(24, 234, 200, 20));
     Image1 = NuovoPulsante(this, "Image1", "Scroll_Sinistra.gif", QRect(236, 230, 28, 28));
-    Anni = etichettaRinnovo(this, QString(), QRect(270, 234, 30, 20), true);
+    Anni = rinncontratti::etichetta(this, QString(), QRect(270, 234, 30, 20), true);
     Anni->setAlignment(Qt::AlignCenter);
     Image2 = NuovoPulsante(this, "Image2", "Scroll_Destra.gif", QRect(304, 230, 28, 28));
-    etichettaRinnovo(this, QStringLiteral("Stipendio Richiesto"), QRect(24, 266, 200, 20));
-    Soldi = etichettaRinnovo(this, QString(), QRect(240, 266, 120, 20), true);
+    rinncontratti::etichetta(this, QStringLiteral("Stipendio Richiesto"), QRect(24, 266, 200, 20));
+    Soldi = rinncontratti::etichetta(this, QString(), QRect(240, 266, 120, 20), true);
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "Proponi.gif", QRect(120, 308, 138, 36));
     SSCommand3 = NuovoPulsante(this, "SSCommand3", "Interrompi.gif", QRect(300, 308, 138, 36));
     Collega(Image1, &Immagine::cliccato, this, &RinnContratti::Image1_Click);

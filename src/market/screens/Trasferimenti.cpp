@@ -13,9 +13,11 @@
 
 namespace corvana {
 
+namespace trasferimenti {
 namespace {
-constexpr int kRigaTrasferimenti = 18;
+constexpr int kRiga = 18;
 }  // namespace
+}  // namespace trasferimenti
 
 Trasferimenti::Trasferimenti(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Trasferimenti"));
@@ -64,20 +66,20 @@ void Trasferimenti::Carica() {
     righe_ = RigheTrasferimenti(serie_, tagli_);
     delete elenco_;
     elenco_ = new QWidget(this);
-    elenco_->setGeometry(20, 104, 860, kRigheTrasferimenti * kRigaTrasferimenti);
+    elenco_->setGeometry(20, 104, 860, kRigheTrasferimenti * trasferimenti::kRiga);
     Nome.clear();
     for (int k = 0; k < static_cast<int>(righe_.size()); ++k) {
         const RigaRegistroTrasferimenti& r = righe_[static_cast<size_t>(k)];
-        const int y = k * kRigaTrasferimenti;
+        const int y = k * trasferimenti::kRiga;
         if (k % 2 == 0) {
             auto* banda = new QWidget(elenco_);
-            banda->setGeometry(0, y, 860, kRigaTrasferimenti);
+            banda->setGeometry(0, y, 860, trasferimenti::kRiga);
             banda->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 22);"));
         }
         const auto cella = [&](const QString& t, int x, int w) {
             auto* c = new Cella(elenco_);
             c->setText(t);
-            c->setGeometry(x, y, w, kRigaTrasferimenti);
+            c->setGeometry(x, y, w, trasferimenti::kRiga);
             return c;
         };
         cella(r.mese, 0, 70);

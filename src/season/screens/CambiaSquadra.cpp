@@ -18,18 +18,20 @@
 
 namespace corvana {
 
+namespace cambiasquadra {
 namespace {
-const QString kTitoloCambiaSquadra = QStringLiteral("Elenco delle squadre in ricerca di un manager");
+const QString kTitolo = QStringLiteral("Elenco delle squadre in ricerca di un manager");
 
 QString soldi(double migliaia) { return FormatoNumero(migliaia * 1000) + QStringLiteral("€"); }
 
 }  // namespace
+}  // namespace cambiasquadra
 
 CambiaSquadra::CambiaSquadra(const ParametriSchermo& p, QWidget* parent) : QWidget(parent), anno_(Parametro<int>(p, "anno")) {
     setObjectName(QStringLiteral("CambiaSquadra"));
     setFixedSize(880, 640);
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\CambiaSquadra.gif"));
-    TitoloSchermo(this, kTitoloCambiaSquadra, QRect(20, 10, 600, 20));
+    TitoloSchermo(this, cambiasquadra::kTitolo, QRect(20, 10, 600, 20));
 
     for (int k = 0; k < kRighe; ++k) {
         const int y = 52 + k * 58 + (k > 0 ? 12 : 0);  // the offers a little apart from the user's club
@@ -100,7 +102,7 @@ void CambiaSquadra::riempi(int k, const SquadraCambio& s) {
     LogoTeam[k]->impostaImmagine(LogoLivelloSerie(LivelloSerie(s.serie)));
     LogoTeam[k]->setToolTip(LeggiDescrizioneSerie(s.serie).toString());
     LogoTeam[k]->show();
-    Money[k]->setText(soldi(s.soldi));
+    Money[k]->setText(cambiasquadra::soldi(s.soldi));
     DettGio[k]->impostaTag(QString::number(s.id));
     DettGio[k]->show();
     Label1[k]->show();
@@ -143,7 +145,7 @@ void CambiaSquadra::SSCommand10_Click() {
         if (fatta) {
             // The club's money as it stands now, the million included.
             controfferta_ = true;
-            Money[0]->setText(soldi(elenco_.attuale.soldi += 1000));
+            Money[0]->setText(cambiasquadra::soldi(elenco_.attuale.soldi += 1000));
             return;
         }
     }
@@ -153,7 +155,7 @@ void CambiaSquadra::SSCommand10_Click() {
 
 void RegistraCambiaSquadra() {
     RegistroSchermi::istanza().registraUnica(
-        QStringLiteral("CambiaSquadra"), kTitoloCambiaSquadra, {"anno"},
+        QStringLiteral("CambiaSquadra"), cambiasquadra::kTitolo, {"anno"},
         [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new CambiaSquadra(p, desk); });
 }
 

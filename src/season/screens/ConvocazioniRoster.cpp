@@ -12,14 +12,16 @@
 
 namespace corvana {
 
+namespace convocazioniroster {
 namespace {
 
 // the title its picture shows, over what it tells
-const QString kTitoloConvocazioni = QStringLiteral("Tesseramento");
+const QString kTitolo = QStringLiteral("Tesseramento");
 constexpr int kAltezzaRiga = 26;
 constexpr int kLarghezzaColonna = 340;
 
 }  // namespace
+}  // namespace convocazioniroster
 
 ConvocazioniRoster::ConvocazioniRoster(const ParametriSchermo&, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ConvocazioniRoster"));
@@ -42,17 +44,18 @@ ConvocazioniRoster::ConvocazioniRoster(const ParametriSchermo&, QWidget* parent)
     const int perColonna = std::max(kRigheColonna, (n + 1) / 2);
     Elenco = new QScrollArea(this);
     Elenco->setObjectName(QStringLiteral("Elenco"));
-    Elenco->setGeometry(20, 112, 720, kRigheColonna * kAltezzaRiga + 4);
+    Elenco->setGeometry(20, 112, 720, kRigheColonna * convocazioniroster::kAltezzaRiga + 4);
     Elenco->setFrameShape(QFrame::NoFrame);
     Elenco->setStyleSheet(QStringLiteral("background: transparent;"));
     Elenco->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    RotellaPerRighe(Elenco, kAltezzaRiga);
+    RotellaPerRighe(Elenco, convocazioniroster::kAltezzaRiga);
     auto* righe = new QWidget;
     righe->setStyleSheet(QStringLiteral("background: transparent;"));
-    righe->resize(2 * kLarghezzaColonna + 20, perColonna * kAltezzaRiga);
+    righe->resize(2 * convocazioniroster::kLarghezzaColonna + 20, perColonna * convocazioniroster::kAltezzaRiga);
     for (int k = 0; k < n; ++k) {
         const GiocatoreTesserabile& g = rosa_[static_cast<size_t>(k)];
-        const int x = (k / perColonna) * (kLarghezzaColonna + 20), y = (k % perColonna) * kAltezzaRiga;
+        const int x = (k / perColonna) * (convocazioniroster::kLarghezzaColonna + 20),
+                  y = (k % perColonna) * convocazioniroster::kAltezzaRiga;
         auto* chk = new Immagine(righe);
         chk->setObjectName(QStringLiteral("chkPlayer_%1").arg(k));
         chk->setGeometry(x, y + 4, 16, 16);
@@ -63,7 +66,7 @@ ConvocazioniRoster::ConvocazioniRoster(const ParametriSchermo&, QWidget* parent)
         Collega(chk, &Immagine::cliccato, this, [this, k] { chkPlayer_Click(k); });
         auto* nome = new QLabel(DescriviTesserabile(g), righe);
         nome->setObjectName(QStringLiteral("lblNome_%1").arg(k));
-        nome->setGeometry(x + 24, y, kLarghezzaColonna - 24, kAltezzaRiga);
+        nome->setGeometry(x + 24, y, convocazioniroster::kLarghezzaColonna - 24, convocazioniroster::kAltezzaRiga);
         nome->setStyleSheet(QStringLiteral("color: white;"));
         chkPlayer.push_back(chk);
         lblNome.push_back(nome);
@@ -97,7 +100,7 @@ void ConvocazioniRoster::SSCommand10_Click() {
 
 void RegistraConvocazioniRoster() {
     RegistroSchermi::istanza().registraUnica(
-        QStringLiteral("ConvocazioniRoster"), kTitoloConvocazioni, {"anno"},
+        QStringLiteral("ConvocazioniRoster"), convocazioniroster::kTitolo, {"anno"},
         [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new ConvocazioniRoster(p, desk); });
 }
 

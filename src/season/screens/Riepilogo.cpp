@@ -17,13 +17,14 @@
 
 namespace corvana {
 
+namespace riepilogo {
 namespace {
 
-constexpr int kLarghezzaRiepilogo = 15000, kAltezzaRiepilogo = 9000;
-constexpr int kColonna = 4650;                       // the honours column
-constexpr int kPannello = 4800;                      // each of the two panels of moves
-const int kSinistra[] = {5100, 10050};               // promotions, relegations
-constexpr int kRigaRiepilogo = 285, kTestata = 360;  // a club's row, a band's heading
+constexpr int kLarghezza = 15000, kAltezza = 9000;
+constexpr int kColonna = 4650;              // the honours column
+constexpr int kPannello = 4800;             // each of the two panels of moves
+const int kSinistra[] = {5100, 10050};      // promotions, relegations
+constexpr int kRiga = 285, kTestata = 360;  // a club's row, a band's heading
 
 // The honours boxes below the champion's, and where the summary keeps each.
 const std::array<const char*, 6> kCodiciBox{"EUR", "ULE", "SUP", "CI", "F4", "CB"};
@@ -55,8 +56,8 @@ QFrame* riquadro(QWidget* padre, int l, int t, int w, int h) {
     return f;
 }
 
-QLabel* testoRiepilogo(QWidget* padre, int l, int t, int w, int h, bool grassetto = false, double punti = 8.25,
-                       Qt::Alignment allinea = Qt::AlignLeft | Qt::AlignVCenter, const QString& colore = QStringLiteral("white")) {
+QLabel* testo(QWidget* padre, int l, int t, int w, int h, bool grassetto = false, double punti = 8.25,
+              Qt::Alignment allinea = Qt::AlignLeft | Qt::AlignVCenter, const QString& colore = QStringLiteral("white")) {
     return EtichettaTabellone(padre, QRect(l, t, w, h), grassetto, allinea, punti, colore);
 }
 
@@ -65,24 +66,26 @@ ClubTabellone club(const SquadraRiepilogo& s) { return {s.id, s.nome, s.citta, s
 const QString kTitoli = QStringLiteral("rgb(244, 164, 96)");
 
 }  // namespace
+}  // namespace riepilogo
 
 Riepilogo::Riepilogo(const ParametriSchermo& p, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Riepilogo"));
-    setFixedSize(Tw(kLarghezzaRiepilogo), Tw(kAltezzaRiepilogo));
+    setFixedSize(Tw(riepilogo::kLarghezza), Tw(riepilogo::kAltezza));
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Riepilogo.gif"));
 
     // The honours column: the champion, then the season's other winners.
     for (size_t k = 0; k < Onori.size(); ++k) {
         const int top = 720 + 1140 * static_cast<int>(k);
-        riquadro(this, 180, top, kColonna, 1080);
+        riepilogo::riquadro(this, 180, top, riepilogo::kColonna, 1080);
         Box& b = Onori[k];
-        const QString codice = k == 0 ? QStringLiteral("A") : QLatin1String(kCodiciBox[k - 1]);
-        b.titolo = testoRiepilogo(this, 300, top + 30, kColonna - 240, 255, true, 8, Qt::AlignLeft | Qt::AlignVCenter, kTitoli);
+        const QString codice = k == 0 ? QStringLiteral("A") : QLatin1String(riepilogo::kCodiciBox[k - 1]);
+        b.titolo = riepilogo::testo(this, 300, top + 30, riepilogo::kColonna - 240, 255, true, 8, Qt::AlignLeft | Qt::AlignVCenter,
+                                    riepilogo::kTitoli);
         b.titolo->setText(k == 0 ? TitoloDaCodice(codice).Titolo : TitoloAlbo(codice));
         b.logo = LogoTabellone(this, QRect(300, top + 300, 720, 720));
-        b.nome = testoRiepilogo(this, 1140, top + 330, 2700, 270, true, 9);
-        b.citta = testoRiepilogo(this, 1140, top + 630, 2700, 255);
-        b.titoli = testoRiepilogo(this, 3960, top + 420, 720, 360, true, 13, Qt::AlignRight | Qt::AlignVCenter);
+        b.nome = riepilogo::testo(this, 1140, top + 330, 2700, 270, true, 9);
+        b.citta = riepilogo::testo(this, 1140, top + 630, 2700, 255);
+        b.titoli = riepilogo::testo(this, 3960, top + 420, 720, 360, true, 13, Qt::AlignRight | Qt::AlignVCenter);
         if (codice == QLatin1String("EUR") || codice == QLatin1String("ULE")) {
             b.bandiera = new Immagine(this);
             b.bandiera->setGeometry(TwRect(3600, top + 480, 240, 240));
@@ -95,35 +98,39 @@ Riepilogo::Riepilogo(const ParametriSchermo& p, QWidget* parent) : QWidget(paren
     // The two panels of moves, band by band, rows filled from the top.
     int posto = 0;
     for (int pannello = 0; pannello < 2; ++pannello) {
-        const int left = kSinistra[pannello];
-        riquadro(this, left, 690, kPannello, 6420);
-        testoRiepilogo(this, left + 120, 720, kPannello - 240, 300, true, 10, Qt::AlignLeft | Qt::AlignVCenter, kTitoli)
+        const int left = riepilogo::kSinistra[pannello];
+        riepilogo::riquadro(this, left, 690, riepilogo::kPannello, 6420);
+        riepilogo::testo(this, left + 120, 720, riepilogo::kPannello - 240, 300, true, 10, Qt::AlignLeft | Qt::AlignVCenter,
+                         riepilogo::kTitoli)
             ->setText(pannello == 0 ? QStringLiteral("Promozioni") : QStringLiteral("Retrocessioni"));
         int top = 1080;
-        for (const Banda& banda : pannello == 0 ? kPromozioni : kRetrocessioni) {
+        for (const riepilogo::Banda& banda : pannello == 0 ? riepilogo::kPromozioni : riepilogo::kRetrocessioni) {
             auto* logo = new Immagine(this);
             logo->setGeometry(TwRect(left + 120, top + 15, 360, 324));
             logo->setScaledContents(true);
             logo->impostaImmagine(QLatin1String(banda.logo));
-            testoRiepilogo(this, left + 600, top, 3000, kTestata, true, 9)->setText(QLatin1String(banda.titolo));
-            top += kTestata;
-            for (int i = 0; i < banda.righe; ++i, ++posto, top += kRigaRiepilogo) {
+            riepilogo::testo(this, left + 600, top, 3000, riepilogo::kTestata, true, 9)->setText(QLatin1String(banda.titolo));
+            top += riepilogo::kTestata;
+            for (int i = 0; i < banda.righe; ++i, ++posto, top += riepilogo::kRiga) {
                 const size_t s = static_cast<size_t>(posto);
                 LogoMovimento[s] = LogoTabellone(this, QRect(left + 240, top + 15, 390, 255));
-                Movimento[s] = testoRiepilogo(this, left + 720, top, kPannello - 840, kRigaRiepilogo);
+                Movimento[s] = riepilogo::testo(this, left + 720, top, riepilogo::kPannello - 840, riepilogo::kRiga);
             }
         }
     }
 
     // Next season's Italian entrants of the two European cups.
-    testoRiepilogo(this, kSinistra[0] + 120, 7200, kPannello - 240, 285, true, 9, Qt::AlignLeft | Qt::AlignVCenter, kTitoli)
+    riepilogo::testo(this, riepilogo::kSinistra[0] + 120, 7200, riepilogo::kPannello - 240, 285, true, 9, Qt::AlignLeft | Qt::AlignVCenter,
+                     riepilogo::kTitoli)
         ->setText(TitoloAlbo(QStringLiteral("EUR")));
-    testoRiepilogo(this, kSinistra[1] + 120, 7200, kPannello - 240, 285, true, 9, Qt::AlignLeft | Qt::AlignVCenter, kTitoli)
+    riepilogo::testo(this, riepilogo::kSinistra[1] + 120, 7200, riepilogo::kPannello - 240, 285, true, 9, Qt::AlignLeft | Qt::AlignVCenter,
+                     riepilogo::kTitoli)
         ->setText(TitoloAlbo(QStringLiteral("ULE")));
     for (size_t i = 0; i < Europa.size(); ++i) {
         const int pannello = i < 4 ? 0 : 1;
         const int riga = i < 4 ? static_cast<int>(i) : static_cast<int>(i) - 4;
-        Europa[i] = testoRiepilogo(this, kSinistra[pannello] + 240, 7500 + kRigaRiepilogo * riga, kPannello - 360, kRigaRiepilogo);
+        Europa[i] = riepilogo::testo(this, riepilogo::kSinistra[pannello] + 240, 7500 + riepilogo::kRiga * riga, riepilogo::kPannello - 360,
+                                     riepilogo::kRiga);
     }
 
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", TwRect(13200, 8280, 1650, 600));
@@ -142,7 +149,7 @@ Riepilogo::Riepilogo(const ParametriSchermo& p, QWidget* parent) : QWidget(paren
 void Riepilogo::Carica() {
     // A box nobody won this season stays empty.
     const auto box = [](Box& b, const SquadraRiepilogo& s, int titoli) {
-        MostraClub(club(s), b.logo, b.nome, b.citta);
+        MostraClub(riepilogo::club(s), b.logo, b.nome, b.citta);
         b.titoli->setText(s.id != 0 ? QString::number(titoli) : QString());
         if (b.bandiera) {
             const QString bandiera = s.id != 0 ? ImmagineBandiera(s.stato) : QString();
@@ -152,12 +159,12 @@ void Riepilogo::Carica() {
     };
     box(Onori[0], r_.campione, r_.scudetti);
     for (size_t k = 1; k < Onori.size(); ++k) {
-        const OnoreRiepilogo& o = r_.onori[indiceOnore(r_, QLatin1String(kCodiciBox[k - 1]))];
+        const OnoreRiepilogo& o = r_.onori[riepilogo::indiceOnore(r_, QLatin1String(riepilogo::kCodiciBox[k - 1]))];
         box(Onori[k], o.squadra, o.titoli);
     }
     for (size_t i = 0; i < Movimento.size(); ++i) {
         const SquadraRiepilogo& s = r_.movimenti[i];
-        MostraClub(club(s), LogoMovimento[i], nullptr, nullptr, true);
+        MostraClub(riepilogo::club(s), LogoMovimento[i], nullptr, nullptr, true);
         Movimento[i]->setText(s.id != 0 ? s.nomeCompleto() : QString());
     }
     for (size_t i = 0; i < Europa.size(); ++i) {

@@ -17,12 +17,13 @@
 
 namespace corvana {
 
+namespace numeri {
 namespace {
 
 // A column of the shirts: room for a first name and surname of the real
 // rosters (the longest cut at their end, whole in the tooltip).
 constexpr int kColonna = 1560;
-constexpr int kAllargamentoNumeri = kColonna - 1440;  // beyond the designed column
+constexpr int kAllargamento = kColonna - 1440;  // beyond the designed column
 
 QString figuraMaglia() {
     const Valore m = LeggiMagliaSquadra(ctx().IdSquadraUtente);
@@ -43,7 +44,7 @@ QRect pannelloNumero() {
 // The type of the shirts' numbers: the designed Comic Sans MS, bold, at 10
 // points, or smaller where the font the system gives for that family writes
 // a two-digit number past the number panel.
-QFont carattereNumeri() { return CarattereNumeriMaglia(QFont(QStringLiteral("Comic Sans MS"), 10, QFont::Bold), pannelloNumero().size()); }
+QFont carattere() { return CarattereNumeriMaglia(QFont(QStringLiteral("Comic Sans MS"), 10, QFont::Bold), pannelloNumero().size()); }
 
 // A jersey with its number on it, in the type `carattere`, centred on the
 // number panel; the whole caption's box is the number's to click.
@@ -61,6 +62,7 @@ void maglia(QWidget* padre, const QString& suffisso, int left, int top, const QF
 }
 
 }  // namespace
+}  // namespace numeri
 
 QColor ColoreNumeroMaglia(const QString& maglia) {
     return maglia.compare(QLatin1String("GIALLA"), Qt::CaseInsensitive) == 0 ? QColor::fromRgb(ctx().ColoreNormale) : QColor(Qt::white);
@@ -68,30 +70,30 @@ QColor ColoreNumeroMaglia(const QString& maglia) {
 
 Numeri::Numeri(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Numeri"));
-    resize(Tw(9000 + 6 * kAllargamentoNumeri), Tw(6600));
+    resize(Tw(9000 + 6 * numeri::kAllargamento), Tw(6600));
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Numeri.gif"));
     Label1 =
         Etichetta(this, QStringLiteral("Label1"), 360, 540, 6000, 300, QStringLiteral("Cliccare sulla maglia per assegnare il numero"));
-    const QFont numeri = carattereNumeri();
+    const QFont carattere = numeri::carattere();
     for (int i = 0; i < 18; ++i) {
         Posto& p = Posti[static_cast<size_t>(i)];
-        const int left = 300 + (i % 6) * kColonna, top = 960 + (i / 6) * 1740;
+        const int left = 300 + (i % 6) * numeri::kColonna, top = 960 + (i / 6) * 1740;
         const QString n = QString::number(i);
-        maglia(this, n, left + 420 + kAllargamentoNumeri / 2, top, numeri, p.Maglia, p.Numero);
+        numeri::maglia(this, n, left + 420 + numeri::kAllargamento / 2, top, carattere, p.Maglia, p.Numero);
         Collega(p.Numero, &Immagine::cliccato, this, [this, i] { ApriScelta(i); });
         p.Flag = Figura(this, QStringLiteral("Flag_") + n, left + 120, top + 30, 240, 240);
         // a gap between neighbouring names, however long
-        p.Nome = Etichetta(this, QStringLiteral("Nome_") + n, left + 60, top + 630, kColonna - 120, 240);
+        p.Nome = Etichetta(this, QStringLiteral("Nome_") + n, left + 60, top + 630, numeri::kColonna - 120, 240);
         p.Nome->setAlignment(Qt::AlignCenter);
         QFont piccolo = p.Nome->font();
         piccolo.setPixelSize(10);
         p.Nome->setFont(piccolo);
-        p.Ruolo = Etichetta(this, QStringLiteral("Ruolo_") + n, left, top + 870, kColonna, 240);
+        p.Ruolo = Etichetta(this, QStringLiteral("Ruolo_") + n, left, top + 870, numeri::kColonna, 240);
         p.Ruolo->setAlignment(Qt::AlignCenter);
     }
-    SSCommand1 = NuovoPulsante(this, "SSCommand1", "Ordina.gif", TwRect(7560 + 6 * kAllargamentoNumeri, 6000, 480, 480));
+    SSCommand1 = NuovoPulsante(this, "SSCommand1", "Ordina.gif", TwRect(7560 + 6 * numeri::kAllargamento, 6000, 480, 480));
     SSCommand1->setToolTip(QStringLiteral("Assegna i numeri automaticamente"));
-    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(8280 + 6 * kAllargamentoNumeri, 6000, 480, 480));
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(8280 + 6 * numeri::kAllargamento, 6000, 480, 480));
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     Collega(SSCommand1, &Immagine::cliccato, this, &Numeri::NumeraTutti);
     Collega(SSCommand10, &Immagine::cliccato, this, &Numeri::Continua);
@@ -160,11 +162,11 @@ AssegnaNumero::AssegnaNumero(int idGiocatore, const QString& nome, const QString
     Giocatore = Etichetta(this, QStringLiteral("Giocatore_0"), 360, 540, 8000, 300, nome);
     std::vector<int> liberi;
     EseguiAzione([&] { liberi = NumeriLiberi(); }, TitoloDelloSchermo(this));
-    const QFont numeri = carattereNumeri();
+    const QFont carattere = numeri::carattere();
     for (int i = 0; i < 18; ++i) {
         const int numero = PrimoNumeroMaglia + i;
-        maglia(this, QString::number(i), 420 + (i % 9) * 930, 1080 + (i / 9) * 1200, numeri, Maglia[static_cast<size_t>(i)],
-               Numero[static_cast<size_t>(i)]);
+        numeri::maglia(this, QString::number(i), 420 + (i % 9) * 930, 1080 + (i / 9) * 1200, carattere, Maglia[static_cast<size_t>(i)],
+                       Numero[static_cast<size_t>(i)]);
         Numero[static_cast<size_t>(i)]->setText(QString::number(numero));
         // Only the free numbers stay: the player's own is taken as well.
         const bool libero = std::find(liberi.begin(), liberi.end(), numero) != liberi.end();

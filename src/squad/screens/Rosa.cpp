@@ -21,6 +21,7 @@
 
 namespace corvana {
 
+namespace rosa {
 namespace {
 
 // The right-hand block is wide enough for four-digit attributes, heights and
@@ -33,8 +34,8 @@ constexpr int kNome = 360;
 // the form's bar with its figure written on it (as wide as the bar at its
 // longest), the role, the age; the right-hand block moves right by as much.
 constexpr int kStacchi = 45;
-constexpr int kAllargamentoRosa = kLarghezzaBlocco - 5655 + kNome + kStacchi;  // beyond the designed width
-constexpr int kLarghezza = 12480 + kAllargamentoRosa, kAltezza = 7440;
+constexpr int kAllargamento = kLarghezzaBlocco - 5655 + kNome + kStacchi;  // beyond the designed width
+constexpr int kLarghezza = 12480 + kAllargamento, kAltezza = 7440;
 constexpr int kDestra = 6720 + kNome + kStacchi;  // left of the right-hand block
 constexpr int kMorale = 3705 + kNome, kForza = 3990 + kNome, kForma = 4335 + kNome, kRuolo = 4890 + kNome, kEta = 5445 + kNome;
 // The grid's stars: a gap after the age, so that they read apart from it
@@ -113,10 +114,11 @@ void bandiere(Immagine* prima, Immagine* seconda, const QString& stato, const QS
 }
 
 }  // namespace
+}  // namespace rosa
 
 Rosa::Rosa(int modoRosa, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Rosa"));
-    resize(Tw(kLarghezza), Tw(kAltezza));
+    resize(Tw(rosa::kLarghezza), Tw(rosa::kAltezza));
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Rosa.gif"));
     vista_ = ScegliVistaRosa(modoRosa);
     const bool propria = !vista_.avversaria;
@@ -129,11 +131,11 @@ Rosa::Rosa(int modoRosa, QWidget* parent) : QWidget(parent) {
     const auto blocco = [this](const char* nome, int g, int top, int altezza) {
         auto* w = new QWidget(this);
         w->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(nome)).arg(g));
-        w->setGeometry(TwRect(kDestra, top, kLarghezzaBlocco, altezza));
+        w->setGeometry(TwRect(rosa::kDestra, top, rosa::kLarghezzaBlocco, altezza));
         return w;
     };
     for (int g = 0; g < 3; ++g) {
-        const Gruppo& k = kGruppi[g];
+        const rosa::Gruppo& k = rosa::kGruppi[g];
         const size_t i = static_cast<size_t>(g);
         Gruppi[i] = Etichetta(this, QStringLiteral("Label10_%1").arg(g), 360, k.testata, 6000, 300, QLatin1String(k.nome));
         QFont f = Gruppi[i]->font();
@@ -142,7 +144,8 @@ Rosa::Rosa(int modoRosa, QWidget* parent) : QWidget(parent) {
         TitoliInfo[i] = blocco("TitoliInfo", g, k.testata, 300);
         TitoliStat[i] = blocco("TitoliStat", g, k.testata, 300);
         for (QWidget* titoli : {TitoliInfo[i], TitoliStat[i]})
-            for (const Colonna& c : titoli == TitoliInfo[i] ? std::span<const Colonna>(kInfo) : std::span<const Colonna>(kStat)) {
+            for (const rosa::Colonna& c :
+                 titoli == TitoliInfo[i] ? std::span<const rosa::Colonna>(rosa::kInfo) : std::span<const rosa::Colonna>(rosa::kStat)) {
                 QLabel* l = Etichetta(titoli, QString(), c.left, 0, c.width, 300, QLatin1String(c.titolo));
                 l->setFont(f);
                 l->setAlignment(Qt::AlignCenter);
@@ -150,29 +153,29 @@ Rosa::Rosa(int modoRosa, QWidget* parent) : QWidget(parent) {
         PanelInfo[i] = blocco("PanelInfo", g, k.alto, 240 * k.righe);
         PanelStat[i] = blocco("PanelStat", g, k.alto, 240 * k.righe);
     }
-    TitoloCampo = Etichetta(this, QStringLiteral("TitoloCampo"), kDestra, kGruppi[0].testata, kLarghezzaBlocco, 300);
+    TitoloCampo = Etichetta(this, QStringLiteral("TitoloCampo"), rosa::kDestra, rosa::kGruppi[0].testata, rosa::kLarghezzaBlocco, 300);
     TitoloCampo->setFont(Gruppi[0]->font());
     for (int r = 0; r < RigheRosa; ++r) creaRiga(r);
     creaCampo();
 
-    TitoloSezione = Etichetta(this, QStringLiteral("Label10_3"), kDestra, 6540, kLarghezzaBlocco, 300);
+    TitoloSezione = Etichetta(this, QStringLiteral("Label10_3"), rosa::kDestra, 6540, rosa::kLarghezzaBlocco, 300);
     TitoloSezione->setFont(Gruppi[0]->font());
     TitoloSezione->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (int s = 0; s < 4; ++s) {
-        auto* b = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\") + QLatin1String(kFigureSezione[s]), this);
+        auto* b = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\") + QLatin1String(rosa::kFigureSezione[s]), this);
         b->setObjectName(QStringLiteral("Sezione_%1").arg(s));
         b->setGeometry(TwRect(360 + 2460 * s, 6900, 2400, 360));
-        b->setToolTip(QLatin1String(kSezioni[s]));
+        b->setToolTip(QLatin1String(rosa::kSezioni[s]));
         Collega(b, &Immagine::cliccato, this, [this, s] { MostraSezione(static_cast<Sezione>(s)); });
         Sezioni[static_cast<size_t>(s)] = b;
     }
-    SSCommand1 = NuovoPulsante(this, "SSCommand1", "Ordina.gif", TwRect(10950 + kAllargamentoRosa, 6900, 360, 360));
+    SSCommand1 = NuovoPulsante(this, "SSCommand1", "Ordina.gif", TwRect(10950 + rosa::kAllargamento, 6900, 360, 360));
     SSCommand1->setToolTip(QStringLiteral("Ordinamento Automatico Squadra"));
-    SSCommand11 = NuovoPulsante(this, "SSCommand11", "Contratti.gif", TwRect(11445 + kAllargamentoRosa, 6900, 360, 360));
+    SSCommand11 = NuovoPulsante(this, "SSCommand11", "Contratti.gif", TwRect(11445 + rosa::kAllargamento, 6900, 360, 360));
     SSCommand11->setToolTip(QStringLiteral("Situazione Contratti"));
-    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(11940 + kAllargamentoRosa, 6900, 360, 360));
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(11940 + rosa::kAllargamento, 6900, 360, 360));
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    Verdino = Etichetta(this, QStringLiteral("Verdino"), 10920 + kAllargamentoRosa, 6900, 960, 360);
+    Verdino = Etichetta(this, QStringLiteral("Verdino"), 10920 + rosa::kAllargamento, 6900, 960, 360);
     // a flat patch where the buttons of the own squad stand: nothing to press
     Verdino->setStyleSheet(QStringLiteral("background: rgba(47, 143, 79, 90); border: none;"));
     Collega(SSCommand1, &Immagine::cliccato, this, &Rosa::Ordina);
@@ -216,7 +219,7 @@ QString Rosa::Intestazione(bool avversaria) {
 
 void Rosa::creaRiga(int r) {
     Riga& w = Righe[static_cast<size_t>(r)];
-    const int t = altoRiga(r);
+    const int t = rosa::altoRiga(r);
     const QString n = QString::number(r);
     w.DettGio = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Dettaglio.gif"), this);
     w.DettGio->setObjectName(QStringLiteral("DettGio_") + n);
@@ -227,35 +230,36 @@ void Rosa::creaRiga(int r) {
     w.Flag2 = Figura(this, QStringLiteral("Flag2_") + n, 780, t, 240, 240);
     w.Nome = new Immagine(this);
     w.Nome->setObjectName(QStringLiteral("Nome_") + n);
-    w.Nome->setGeometry(TwRect(1080, t, 1900 + kNome, 240));
+    w.Nome->setGeometry(TwRect(1080, t, 1900 + rosa::kNome, 240));
     w.Nome->setFont(CarattereSquadra());
     w.Nome->setCursor(Qt::PointingHandCursor);
     Collega(w.Nome, &Immagine::cliccato, this, [this, r] { ClicNome(r); });
-    w.ImgInf = Figura(this, QStringLiteral("ImgInf_") + n, 3000 + kNome, t, 240, 240);
-    w.SpecialistaDue = Figura(this, QStringLiteral("SpecialistaDue_") + n, 3240 + kNome, t, 225, 240);
-    w.Specialista = Figura(this, QStringLiteral("Specialista_") + n, 3480 + kNome, t, 225, 240);
-    w.Morale = Figura(this, QStringLiteral("Morale_") + n, kMorale, t, 240, 240);
-    w.Forza = Etichetta(this, QStringLiteral("Forza_") + n, kForza, t, 300);
+    w.ImgInf = Figura(this, QStringLiteral("ImgInf_") + n, 3000 + rosa::kNome, t, 240, 240);
+    w.SpecialistaDue = Figura(this, QStringLiteral("SpecialistaDue_") + n, 3240 + rosa::kNome, t, 225, 240);
+    w.Specialista = Figura(this, QStringLiteral("Specialista_") + n, 3480 + rosa::kNome, t, 225, 240);
+    w.Morale = Figura(this, QStringLiteral("Morale_") + n, rosa::kMorale, t, 240, 240);
+    w.Forza = Etichetta(this, QStringLiteral("Forza_") + n, rosa::kForza, t, 300);
     w.Forza->setAlignment(Qt::AlignCenter);
-    w.BarraStato = Barra(this, QStringLiteral("BarraStato_") + n, QStringLiteral("GRAPHICS\\Form\\Forma.gif"), kForma, t + 30, 180);
-    w.PercForma = Etichetta(this, QStringLiteral("PercForma_") + n, kForma, t, 500);
+    w.BarraStato = Barra(this, QStringLiteral("BarraStato_") + n, QStringLiteral("GRAPHICS\\Form\\Forma.gif"), rosa::kForma, t + 30, 180);
+    w.PercForma = Etichetta(this, QStringLiteral("PercForma_") + n, rosa::kForma, t, 500);
     w.PercForma->setAlignment(Qt::AlignCenter);
     // room for a double role ("AP/AG") and a gap before the age; the stars
     // after a gap of their own (kStelle)
-    w.Ruolo = Etichetta(this, QStringLiteral("Ruolo_") + n, kRuolo, t, 525);
-    w.Eta = Etichetta(this, QStringLiteral("Forma_") + n, kEta, t, 210);
-    w.ForzaImg = Barra(this, QStringLiteral("ForzaImg_") + n, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), kStelle, t + 22, 195);
-    const int g = gruppo(r);
-    const int tp = 240 * (r - kGruppi[g].prima);
+    w.Ruolo = Etichetta(this, QStringLiteral("Ruolo_") + n, rosa::kRuolo, t, 525);
+    w.Eta = Etichetta(this, QStringLiteral("Forma_") + n, rosa::kEta, t, 210);
+    w.ForzaImg = Barra(this, QStringLiteral("ForzaImg_") + n, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), rosa::kStelle, t + 22, 195);
+    const int g = rosa::gruppo(r);
+    const int tp = 240 * (r - rosa::kGruppi[g].prima);
     for (size_t c = 0; c < w.Info.size(); ++c) {
         // The salary shares its title with the years beside it.
-        const int larghezza = c == 10 ? kInfo[11].left - kInfo[10].left : kInfo[c].width;
-        w.Info[c] = Etichetta(PanelInfo[static_cast<size_t>(g)], QStringLiteral("Info_%1_%2").arg(n).arg(c), kInfo[c].left, tp, larghezza);
+        const int larghezza = c == 10 ? rosa::kInfo[11].left - rosa::kInfo[10].left : rosa::kInfo[c].width;
+        w.Info[c] =
+            Etichetta(PanelInfo[static_cast<size_t>(g)], QStringLiteral("Info_%1_%2").arg(n).arg(c), rosa::kInfo[c].left, tp, larghezza);
         w.Info[c]->setAlignment(c == 10 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
     }
     for (size_t c = 0; c < w.Stat.size(); ++c) {
-        w.Stat[c] =
-            Etichetta(PanelStat[static_cast<size_t>(g)], QStringLiteral("Stat_%1_%2").arg(n).arg(c), kStat[c].left, tp, kStat[c].width);
+        w.Stat[c] = Etichetta(PanelStat[static_cast<size_t>(g)], QStringLiteral("Stat_%1_%2").arg(n).arg(c), rosa::kStat[c].left, tp,
+                              rosa::kStat[c].width);
         w.Stat[c]->setAlignment(Qt::AlignCenter);
     }
 }
@@ -266,10 +270,10 @@ void Rosa::creaRiga(int r) {
 // those stars centred in their place's span (BarraQuintetto): half its
 // width.
 constexpr int kLarghezzaCampo = 5785, kNomeCampo = 1700, kStaccoStelle = 60;
-constexpr int MetaNomeCampo(const PostoCampo5& p) {
-    const int centro = p.jl + kMagliaCampo / 2;
+constexpr int MetaNomeCampo(const rosa::PostoCampo5& p) {
+    const int centro = p.jl + rosa::kMagliaCampo / 2;
     int meta = std::min({kNomeCampo / 2, centro, kLarghezzaCampo - centro});
-    for (const PostoCampo5& q : kPosti) {
+    for (const rosa::PostoCampo5& q : rosa::kPosti) {
         if (&q == &p || q.bt + 195 <= p.mt || p.mt + 240 <= q.bt) continue;  // another line
         const int stelle = q.bl + LarghezzaPostoCampo / 2;
         const int distanza = centro < stelle ? stelle - centro : centro - stelle;
@@ -278,28 +282,28 @@ constexpr int MetaNomeCampo(const PostoCampo5& p) {
     return meta;
 }
 // Its widest place (the plate under it hugs the name itself).
-QRect PostoNomeCampo(const PostoCampo5& p) {
+QRect PostoNomeCampo(const rosa::PostoCampo5& p) {
     const int meta = MetaNomeCampo(p);
-    return TwRect(p.jl + kMagliaCampo / 2 - meta, p.mt, 2 * meta, 240);
+    return TwRect(p.jl + rosa::kMagliaCampo / 2 - meta, p.mt, 2 * meta, 240);
 }
 
 void Rosa::creaCampo() {
     pnlCampo = new QWidget(this);
     pnlCampo->setObjectName(QStringLiteral("pnlCampo"));
     // under the club's name, at the right-hand block's left
-    pnlCampo->setGeometry(TwRect(kDestra, 1200, kLarghezzaCampo, 5250));
+    pnlCampo->setGeometry(TwRect(rosa::kDestra, 1200, kLarghezzaCampo, 5250));
     Image2 = Figura(pnlCampo, QStringLiteral("Image2"), 0, 0, kLarghezzaCampo, 3630);
     Image2->impostaImmagine(QStringLiteral("Graphics\\Form\\Campo.gif"));
     for (int k = 0; k < 5; ++k) {
-        const PostoCampo5& c = kPosti[k];
+        const rosa::PostoCampo5& c = rosa::kPosti[k];
         Posto& p = Posti[static_cast<size_t>(k)];
         const QString n = QString::number(k + 1);
-        p.JerseyHome = Figura(pnlCampo, QStringLiteral("JerseyHome_") + n, c.jl, c.jt, kMagliaCampo, kMagliaCampo);
+        p.JerseyHome = Figura(pnlCampo, QStringLiteral("JerseyHome_") + n, c.jl, c.jt, rosa::kMagliaCampo, rosa::kMagliaCampo);
         // The number on the chest, bold and narrowed, as large as two
         // figures fit there; the middle of its figures (not of its line,
         // whose ascent and descent stand unequal about them) on the
         // chest's. Its ink follows the shirt's colour (inchiostroNumeri).
-        const QRect petto = PettoMaglia(p.JerseyHome->geometry());
+        const QRect petto = rosa::PettoMaglia(p.JerseyHome->geometry());
         QFont numero = CarattereSquadra();
         numero.setBold(true);
         numero.setStretch(QFont::Condensed);
@@ -385,7 +389,7 @@ void Rosa::creaTattica() {
 // and more. Without a shirt's picture, the screen's own.
 void Rosa::inchiostroNumeri() {
     for (Posto& p : Posti) {
-        const QColor petto = ColoreSotto(p.JerseyHome, pnlCampo, PettoMaglia(p.JerseyHome->geometry()));
+        const QColor petto = ColoreSotto(p.JerseyHome, pnlCampo, rosa::PettoMaglia(p.JerseyHome->geometry()));
         ColoreTesto(p.Numero, petto.isValid() ? InchiostroLeggibile(petto) : ColoreTestoNormale());
     }
 }
@@ -421,7 +425,7 @@ void Rosa::mostraRiga(int r) {
     ImpostaLarghezza(w.BarraStato, LarghezzaFormaRosa(g.forma));
     w.BarraStato->setToolTip(QString::number(g.forma));
     ImpostaLarghezza(w.ForzaImg, LarghezzaForzaRosa(g.forza));
-    bandiere(w.Flag, w.Flag2, g.stato, g.nascita, 555, 660, 780);
+    rosa::bandiere(w.Flag, w.Flag2, g.stato, g.nascita, 555, 660, 780);
     ImpostaSpecialita(w.Specialista, g.spec.left(1));
     ImpostaSpecialita(w.SpecialistaDue, g.spec.size() == 2 ? g.spec.mid(1, 1) : QString());
     w.Morale->setVisible(!vista_.avversaria);
@@ -461,10 +465,10 @@ void Rosa::CaricaStatistiche() {
 void Rosa::MostraSezione(Sezione s) {
     sezione_ = s;
     for (int i = 0; i < 4; ++i) {
-        const QString figura = QStringLiteral("GRAPHICS\\BUTTON\\") + QLatin1String(kFigureSezione[i]);
+        const QString figura = QStringLiteral("GRAPHICS\\BUTTON\\") + QLatin1String(rosa::kFigureSezione[i]);
         Sezioni[static_cast<size_t>(i)]->impostaNormale(i == s ? PulsanteImmagine::variante(figura, QStringLiteral("_giu")) : figura);
     }
-    TitoloSezione->setText(QLatin1String(kTitoliSezione[s]));
+    TitoloSezione->setText(QLatin1String(rosa::kTitoliSezione[s]));
     const bool stat = s == Campionato || s == Coppa;
     for (size_t g = 0; g < 3; ++g) {
         PanelInfo[g]->setVisible(s == Disposizione);
@@ -495,7 +499,7 @@ void Rosa::CaricaQuintetto() {
     Label8->setText(media(campo.mediaPanchina));
     for (int k = 0; k < 5; ++k) {
         const PostoCampo& p = campo.quintetto[static_cast<size_t>(k)];
-        const PostoCampo5& c = kPosti[k];
+        const rosa::PostoCampo5& c = rosa::kPosti[k];
         Posto& w = Posti[static_cast<size_t>(k)];
         // A place without a starter shows nothing but the jersey.
         ScrittaSullaFigura(w.NomeH, p.occupato ? u' ' + p.nome : QString(), PostoNomeCampo(c), Image2);
@@ -505,7 +509,7 @@ void Rosa::CaricaQuintetto() {
         w.ForzaImgH->move(Tw(c.bl + b.spostamento), w.ForzaImgH->y());
         ImpostaLarghezza(w.ForzaImgH, p.occupato ? b.larghezza : 0);
         if (p.occupato) {
-            bandiere(w.Flag, w.Flag2, p.stato, p.nascita, c.fl, c.fl + 120, c.f2l);
+            rosa::bandiere(w.Flag, w.Flag2, p.stato, p.nascita, c.fl, c.fl + 120, c.f2l);
         } else {
             w.Flag->hide();
             w.Flag2->hide();

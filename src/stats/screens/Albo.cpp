@@ -10,10 +10,12 @@
 
 namespace corvana {
 
+namespace albo {
 namespace {
-constexpr int kRigheAlbo = 15;
-int topRigaAlbo(int i) { return 1365 + 285 * i; }
+constexpr int kRighe = 15;
+int topRiga(int i) { return 1365 + 285 * i; }
 }  // namespace
+}  // namespace albo
 
 Albo::Albo(QWidget* parent) : PaginaStoria("Albo", 7335, 6435, QStringLiteral("Albo d'Oro"), 720, parent) {
     Pulsanti = PulsantiCompetizioni(this,
@@ -25,21 +27,21 @@ Albo::Albo(QWidget* parent) : PaginaStoria("Albo", 7335, 6435, QStringLiteral("A
     Label1->setGeometry(TwRect(1920, 960, 4560, 345));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setStyleSheet(QStringLiteral("background: rgb(0,128,64); color: white; font-weight: bold;"));
-    for (int i = 0; i < kRigheAlbo; ++i) {
+    for (int i = 0; i < albo::kRighe; ++i) {
         const size_t s = static_cast<size_t>(i);
-        if (i % 2 == 0) bande_.emplace_back(1920, topRigaAlbo(i) - 15, 4560, 285);
+        if (i % 2 == 0) bande_.emplace_back(1920, albo::topRiga(i) - 15, 4560, 285);
         Anno[s] = new QLabel(this);
-        Anno[s]->setGeometry(TwRect(1980, topRigaAlbo(i), 495, 255));
+        Anno[s]->setGeometry(TwRect(1980, albo::topRiga(i), 495, 255));
         Anno[s]->setStyleSheet(QStringLiteral("font-weight: bold;"));
         Flag[s] = new Immagine(this);
-        Flag[s]->setGeometry(TwRect(2505, topRigaAlbo(i), 240, 240));  // a blank after the year
+        Flag[s]->setGeometry(TwRect(2505, albo::topRiga(i), 240, 240));  // a blank after the year
         Logo[s] = new Immagine(this);
-        Logo[s]->setGeometry(TwRect(2880, topRigaAlbo(i) - 15, 465, 270));
+        Logo[s]->setGeometry(TwRect(2880, albo::topRiga(i) - 15, 465, 270));
         Logo[s]->hide();
         A[s] = new QLabel(this);
-        A[s]->setGeometry(TwRect(3480, topRigaAlbo(i), 3000, 255));
+        A[s]->setGeometry(TwRect(3480, albo::topRiga(i), 3000, 255));
     }
-    frecce(6600, 1320, 5160, TwRect(1920, topRigaAlbo(0) - 15, 4560, kRigheAlbo * 285));
+    frecce(6600, 1320, 5160, TwRect(1920, albo::topRiga(0) - 15, 4560, albo::kRighe * 285));
     CentraForm(this);
     Scegli(QStringLiteral("A"));
 }
@@ -53,12 +55,12 @@ void Albo::Scegli(const QString& codice) {
         MostraErrore(QStringLiteral("Impossibile leggere l'albo d'oro: %1"), e, TitoloDelloSchermo(this));
     }
     Label1->setText(TitoloAlbo(codice));
-    imposta(static_cast<int>(righe_.size()), kRigheAlbo);
+    imposta(static_cast<int>(righe_.size()), albo::kRighe);
     vaiA(massimo());  // the latest winners, the newest at the bottom
 }
 
 void Albo::Carica() {
-    for (int i = 0; i < kRigheAlbo; ++i) {
+    for (int i = 0; i < albo::kRighe; ++i) {
         const size_t s = static_cast<size_t>(i);
         const size_t k = static_cast<size_t>(posizione() + i);
         Anno[s]->clear();

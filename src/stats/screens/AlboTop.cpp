@@ -10,10 +10,12 @@
 
 namespace corvana {
 
+namespace albotop {
 namespace {
-constexpr int kRigheAlboTop = 7;
-int topRigaAlboTop(int r) { return 1680 + 540 * r; }
+constexpr int kRighe = 7;
+int topRiga(int r) { return 1680 + 540 * r; }
 }  // namespace
+}  // namespace albotop
 
 AlboTop::AlboTop(QWidget* parent) : PaginaStoria("AlboTop", 7335, 6435, QStringLiteral("Squadre più titolate"), 720, parent) {
     Pulsanti = PulsantiCompetizioni(this,
@@ -25,9 +27,9 @@ AlboTop::AlboTop(QWidget* parent) : PaginaStoria("AlboTop", 7335, 6435, QStringL
     TitoloComp->setGeometry(TwRect(1920, 1200, 4560, 345));
     TitoloComp->setAlignment(Qt::AlignCenter);
     TitoloComp->setStyleSheet(QStringLiteral("background: rgb(0,128,64); color: white; font-weight: bold;"));
-    for (int r = 0; r < kRigheAlboTop; ++r) {
+    for (int r = 0; r < albotop::kRighe; ++r) {
         const size_t s = static_cast<size_t>(r);
-        const int y = topRigaAlboTop(r);
+        const int y = albotop::topRiga(r);
         if (r % 2 == 0) bande_.emplace_back(1920, y, 4560, 525);
         Vitt[s] = new QLabel(this);
         Vitt[s]->setGeometry(TwRect(1920, y + 120, 375, 255));
@@ -44,7 +46,7 @@ AlboTop::AlboTop(QWidget* parent) : PaginaStoria("AlboTop", 7335, 6435, QStringL
         CIT[s] = new QLabel(this);
         CIT[s]->setGeometry(TwRect(3540, y + 255, 2415, 255));
     }
-    frecce(6600, 1680, 4950, TwRect(1920, topRigaAlboTop(0), 4560, kRigheAlboTop * 540));
+    frecce(6600, 1680, 4950, TwRect(1920, albotop::topRiga(0), 4560, albotop::kRighe * 540));
     CentraForm(this);
     Scegli(QStringLiteral("A"));
 }
@@ -58,12 +60,12 @@ void AlboTop::Scegli(const QString& codice) {
         MostraErrore(QStringLiteral("Impossibile leggere l'albo d'oro: %1"), e, TitoloDelloSchermo(this));
     }
     TitoloComp->setText(TitoloAlbo(codice));
-    imposta(static_cast<int>(righe_.size()), kRigheAlboTop);
+    imposta(static_cast<int>(righe_.size()), albotop::kRighe);
     vaiA(0);
 }
 
 void AlboTop::Carica() {
-    for (int r = 0; r < kRigheAlboTop; ++r) {
+    for (int r = 0; r < albotop::kRighe; ++r) {
         const size_t s = static_cast<size_t>(r);
         const size_t k = static_cast<size_t>(posizione() + r);
         for (QLabel* l : {Vitt[s], Squadra[s], CIT[s]}) l->clear();

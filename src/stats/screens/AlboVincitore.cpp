@@ -10,8 +10,9 @@
 
 namespace corvana {
 
+namespace albovincitore {
 namespace {
-QLabel* etichettaVincitore(QWidget* padre, const QString& testo, const QRect& r, const char* stile) {
+QLabel* etichetta(QWidget* padre, const QString& testo, const QRect& r, const char* stile) {
     auto* l = new QLabel(testo, padre);
     l->setGeometry(r);
     l->setStyleSheet(QLatin1String(stile));
@@ -25,6 +26,7 @@ Immagine* figura(QWidget* padre, const QString& percorso, const QRect& r) {
     return i;
 }
 }  // namespace
+}  // namespace albovincitore
 
 AlboVincitore::AlboVincitore(const ParametriSchermo& p, QWidget* parent)
     : QDialog(parent ? parent->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
@@ -32,29 +34,29 @@ AlboVincitore::AlboVincitore(const ParametriSchermo& p, QWidget* parent)
     setModal(true);
     setFixedSize(Tw(7320), Tw(6240));
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\AlboVincitore.gif"));
-    Logo = figura(this, Parametro<QString>(p, "Trofeo"), TwRect(450, 1020, 750, 750));
-    Stagione =
-        etichettaVincitore(this, Parametro<QString>(p, "Stagione"), TwRect(300, 360, 3000, 300), "color: #7bd88f; font-weight: bold;");
-    TitoloVerde = etichettaVincitore(this, Parametro<QString>(p, "Titolo"), TwRect(1440, 360, 5000, 360),
-                                     "color: white; font-weight: bold; font-size: 15px;");
+    Logo = albovincitore::figura(this, Parametro<QString>(p, "Trofeo"), TwRect(450, 1020, 750, 750));
+    Stagione = albovincitore::etichetta(this, Parametro<QString>(p, "Stagione"), TwRect(300, 360, 3000, 300),
+                                        "color: #7bd88f; font-weight: bold;");
+    TitoloVerde = albovincitore::etichetta(this, Parametro<QString>(p, "Titolo"), TwRect(1440, 360, 5000, 360),
+                                           "color: white; font-weight: bold; font-size: 15px;");
     TitoloVerde->setAlignment(Qt::AlignCenter);
-    LogoTeam = figura(this, Parametro<QString>(p, "LogoSquadra"), TwRect(2770, 1100, 855, 465));
+    LogoTeam = albovincitore::figura(this, Parametro<QString>(p, "LogoSquadra"), TwRect(2770, 1100, 855, 465));
     LogoTeam->setScaledContents(true);
-    FlagCasa = figura(this, Parametro<QString>(p, "BandieraSquadra"), TwRect(3720, 1200, 240, 240));
+    FlagCasa = albovincitore::figura(this, Parametro<QString>(p, "BandieraSquadra"), TwRect(3720, 1200, 240, 240));
     // a long name and town on two lines
     SquadraH =
-        etichettaVincitore(this, Parametro<QString>(p, "Squadra"), TwRect(4080, 1050, 3000, 570), "color: white; font-weight: bold;");
+        albovincitore::etichetta(this, Parametro<QString>(p, "Squadra"), TwRect(4080, 1050, 3000, 570), "color: white; font-weight: bold;");
     SquadraH->setWordWrap(true);
-    etichettaVincitore(this, QStringLiteral("Coach"), TwRect(360, 2160, 1800, 270), "color: white; font-weight: bold;");
-    CoachH = etichettaVincitore(this, Parametro<QString>(p, "Coach"), TwRect(360, 2460, 2200, 270), "color: white;");
+    albovincitore::etichetta(this, QStringLiteral("Coach"), TwRect(360, 2160, 1800, 270), "color: white; font-weight: bold;");
+    CoachH = albovincitore::etichetta(this, Parametro<QString>(p, "Coach"), TwRect(360, 2460, 2200, 270), "color: white;");
 
     const QVariantList giocatori = Parametro<QVariantList>(p, "Giocatori");
     for (int i = 0; i < kRighe; ++i) {
         const int top = 2280 + i * 240;
-        FlagGio[i] = figura(this, QString(), TwRect(2640, top, 240, 240));
-        FlagGio[i + kRighe] = figura(this, QString(), TwRect(2880, top, 240, 240));
-        Ruolo[i] = etichettaVincitore(this, QString(), TwRect(3195, top, 615, 240), "color: white;");
-        Nome[i] = etichettaVincitore(this, QString(), TwRect(3795, top, 2535, 240), "color: white;");
+        FlagGio[i] = albovincitore::figura(this, QString(), TwRect(2640, top, 240, 240));
+        FlagGio[i + kRighe] = albovincitore::figura(this, QString(), TwRect(2880, top, 240, 240));
+        Ruolo[i] = albovincitore::etichetta(this, QString(), TwRect(3195, top, 615, 240), "color: white;");
+        Nome[i] = albovincitore::etichetta(this, QString(), TwRect(3795, top, 2535, 240), "color: white;");
         FlagGio[i + kRighe]->hide();
         if (i >= giocatori.size()) continue;  // rows past the last player stay empty
         const QVariantMap g = giocatori[i].toMap();

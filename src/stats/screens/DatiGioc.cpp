@@ -18,6 +18,7 @@
 
 namespace corvana {
 
+namespace datigioc {
 namespace {
 
 QWidget* pannello(QWidget* padre, int left, int top, int width, int height) {
@@ -34,20 +35,20 @@ QWidget* pannello(QWidget* padre, int left, int top, int width, int height) {
 // stars), starts a gap after its figure and ends a gap before what follows
 // it on its line (the form, the right-hand column) and inside the panel; the
 // card is as wide as the panel needs.
-constexpr int kMargine = 75;                                                     // the panel's inner margin: past its border, a blank
-constexpr int kStacco = 90;                                                      // wider than a blank
-constexpr int kDidascalia = 960, kCifra = 450;                                   // "Resistenza"; "1824" in bold
-constexpr int kBarraAbilita = kDidascalia + kCifra + kStacco;                    // from its column's left
-constexpr int kColonna = kBarraAbilita + LarghezzaStellePiene + kStacco;         // from a column's left to the next one's
-constexpr int kPannelloDatiGioc = kMargine + 2 * kColonna - kStacco + kMargine;  // the panel's width
+constexpr int kMargine = 75;                                              // the panel's inner margin: past its border, a blank
+constexpr int kStacco = 90;                                               // wider than a blank
+constexpr int kDidascalia = 960, kCifra = 450;                            // "Resistenza"; "1824" in bold
+constexpr int kBarraAbilita = kDidascalia + kCifra + kStacco;             // from its column's left
+constexpr int kColonna = kBarraAbilita + LarghezzaStellePiene + kStacco;  // from a column's left to the next one's
+constexpr int kPannello = kMargine + 2 * kColonna - kStacco + kMargine;   // the panel's width
 constexpr int kSinistraPannello = 4980;
-constexpr int kLarghezzaDatiGioc = kSinistraPannello + kPannelloDatiGioc + 120;
+constexpr int kLarghezza = kSinistraPannello + kPannello + 120;
 // the strength's bar on the first line, before the form over the right-hand column
 constexpr int kBarraForza = 1080;
 static_assert(kBarraForza + LarghezzaStellePiene + kStacco <= kMargine + kColonna);
 // The career's table and its arrows across the card, the club's column
 // taking what the figures and the table's frame leave.
-constexpr int kTabella = kLarghezzaDatiGioc - 675, kFrecce = kLarghezzaDatiGioc - 465;
+constexpr int kTabella = kLarghezza - 675, kFrecce = kLarghezza - 465;
 const std::vector<int> kColonneCarriera{38, 26, 34, 38, 38, 38, 31, 31, 30, 34, 34};
 
 const char* kTrofei[8] = {"Graphics\\Competizioni\\Blank_A1.gif",  "Graphics\\Competizioni\\Blank_F8.gif",
@@ -56,16 +57,17 @@ const char* kTrofei[8] = {"Graphics\\Competizioni\\Blank_A1.gif",  "Graphics\\Co
                           "Graphics\\Competizioni\\Blank_EU.gif",  "Graphics\\Competizioni\\Comp_FEC.gif"};
 
 }  // namespace
+}  // namespace datigioc
 
 DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
     : ConBordo<QDialog>(parent, Qt::Dialog | Qt::FramelessWindowHint), testata_(std::move(t)), carriera_(std::move(c)) {
-    PreparaScheda(this, "DatiGioc", kLarghezzaDatiGioc, 6615);
+    PreparaScheda(this, "DatiGioc", datigioc::kLarghezza, 6615);
     TitoloDellaBanda(this, QStringLiteral("Scheda Giocatore"), TwRect(120, 0, 6000, 420), 2);
 
-    Image1 = ChiusuraScheda(this, kLarghezzaDatiGioc - 330);
+    Image1 = ChiusuraScheda(this, datigioc::kLarghezza - 330);
 
     // Header: photo, name and flags, class, birth country, build, role and age, salary, loan.
-    QWidget* SSPanel2 = pannello(this, 120, 480, 4755, 2400);
+    QWidget* SSPanel2 = datigioc::pannello(this, 120, 480, 4755, 2400);
     PlayPic = ImmagineScheda(SSPanel2, "PlayPic", 120, 120, 720, 950);
     nd = EtichettaScheda(SSPanel2, QStringLiteral("n.d."), 120, 480, 720);
     nd->setAlignment(Qt::AlignCenter);
@@ -91,42 +93,42 @@ DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
     lblPrestito = EtichettaScheda(SSPanel2, {}, 420, 2040, 4300);
 
     // Strength, form and the eight attributes.
-    QWidget* SSPanel1 = pannello(this, kSinistraPannello, 480, kPannelloDatiGioc, 2400);
-    EtichettaScheda(SSPanel1, QStringLiteral("Forza"), kMargine, 120, 540, true);
+    QWidget* SSPanel1 = datigioc::pannello(this, datigioc::kSinistraPannello, 480, datigioc::kPannello, 2400);
+    EtichettaScheda(SSPanel1, QStringLiteral("Forza"), datigioc::kMargine, 120, 540, true);
     Forza = EtichettaScheda(SSPanel1, {}, 660, 120, 420);
     ForzaImg = BarraImmagine(SSPanel1, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), 0);
-    ForzaImg->move(Tw(kBarraForza), Tw(150));
+    ForzaImg->move(Tw(datigioc::kBarraForza), Tw(150));
     ForzaImg->setFixedHeight(Tw(195));
-    const int destra = kMargine + kColonna;
+    const int destra = datigioc::kMargine + datigioc::kColonna;
     EtichettaScheda(SSPanel1, QStringLiteral("Forma"), destra, 120, 600, true);
     Forma = EtichettaScheda(SSPanel1, {}, destra + 660, 120, 360);
     BarraStato = ImmagineScheda(SSPanel1, "BarraStato", destra + 1020, 150, 570, 180);
     BarraStato->setStyleSheet(QStringLiteral("background: rgb(0,160,0);"));
     BarraStato->hide();
     for (size_t k = 0; k < 8; ++k) {
-        const int left = k % 2 == 0 ? kMargine : destra;
+        const int left = k % 2 == 0 ? datigioc::kMargine : destra;
         const int top = 480 + 330 * static_cast<int>(k / 2);
-        EtichettaScheda(SSPanel1, QString::fromUtf8(AttributiScheda()[k].Didascalia), left, top, kDidascalia);
-        lblStat[k] = EtichettaScheda(SSPanel1, {}, left + kDidascalia, top, kCifra, true);
+        EtichettaScheda(SSPanel1, QString::fromUtf8(AttributiScheda()[k].Didascalia), left, top, datigioc::kDidascalia);
+        lblStat[k] = EtichettaScheda(SSPanel1, {}, left + datigioc::kDidascalia, top, datigioc::kCifra, true);
         imgStat[k] = BarraImmagine(SSPanel1, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), 0);
-        imgStat[k]->move(Tw(left + kBarraAbilita), Tw(top + 30));
+        imgStat[k]->move(Tw(left + datigioc::kBarraAbilita), Tw(top + 30));
         imgStat[k]->setFixedHeight(Tw(195));
     }
     ImgInf = ImmagineScheda(SSPanel1, "ImgInf", 60, 2040, 240, 240);
     ImgInf->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Inf.gif"));
     ImgInf->hide();
     // the injury and the date of the return whole, across the panel
-    lblInf = EtichettaScheda(SSPanel1, {}, 360, 2040, kPannelloDatiGioc - 360 - kMargine);
+    lblInf = EtichettaScheda(SSPanel1, {}, 360, 2040, datigioc::kPannello - 360 - datigioc::kMargine);
     lblInf->setStyleSheet(QStringLiteral("color: rgb(192,0,0);"));
     lblInf->hide();
 
     // Career and trophies.
     // two-figure assists and rebounds a game whole
-    std::vector<int> colonne = kColonneCarriera;
-    colonne.insert(colonne.begin() + 1, Tw(kTabella) - std::accumulate(colonne.begin(), colonne.end(), 4));
+    std::vector<int> colonne = datigioc::kColonneCarriera;
+    colonne.insert(colonne.begin() + 1, Tw(datigioc::kTabella) - std::accumulate(colonne.begin(), colonne.end(), 4));
     Carriera = NuovaTabella(this, {"Anno", "Squadra", "Pg", "Pts", "T2", "T3", "Tl", "A", "Ri", "Pr", "Val", "Min"}, colonne);
     Carriera->setObjectName(QStringLiteral("Carriera"));
-    Carriera->setGeometry(TwRect(120, 3000, kTabella, 2700));
+    Carriera->setGeometry(TwRect(120, 3000, datigioc::kTabella, 2700));
     Carriera->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Carriera->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // ten rows of their own height, every one in view
@@ -134,15 +136,15 @@ DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
     Carriera->verticalHeader()->setMinimumSectionSize(Tw(240));
     Carriera->verticalHeader()->setDefaultSectionSize(Tw(240));
     Carriera->setRowCount(10);
-    Image2 = NuovoPulsante(this, "Image2", "Scroll_verde_alto.gif", TwRect(kFrecce, 3000, 390, 435));
-    Image3 = NuovoPulsante(this, "Image3", "Scroll_verde_basso.gif", TwRect(kFrecce, 5265, 390, 435));
+    Image2 = NuovoPulsante(this, "Image2", "Scroll_verde_alto.gif", TwRect(datigioc::kFrecce, 3000, 390, 435));
+    Image3 = NuovoPulsante(this, "Image3", "Scroll_verde_basso.gif", TwRect(datigioc::kFrecce, 5265, 390, 435));
     Collega(Image2, &Immagine::cliccato, this, &DatiGioc::Su);
     Collega(Image3, &Immagine::cliccato, this, &DatiGioc::Giu);
     RotellaPerFrecce(Image2, Image3, this, Carriera->geometry(), [this](int n) { Scorri(n); });
     EtichettaScheda(this, QStringLiteral("Palmares"), 120, 5880, 900, true);
     for (size_t k = 0; k < 8; ++k) {
         auto* t = ImmagineScheda(this, "", 1080 + 960 * static_cast<int>(k), 5820, 360, 360);
-        t->impostaImmagine(QLatin1String(kTrofei[k]));
+        t->impostaImmagine(QLatin1String(datigioc::kTrofei[k]));
         t->setToolTip(QString::fromUtf8(TrofeiGiocatore()[k].Didascalia));
         Trofei[k] = EtichettaScheda(this, QStringLiteral("0"), 1500 + 960 * static_cast<int>(k), 5880, 390, true);  // a blank after it
     }

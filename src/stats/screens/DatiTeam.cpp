@@ -18,6 +18,7 @@
 
 namespace corvana {
 
+namespace datiteam {
 namespace {
 
 QLabel* barraTitolo(QWidget* padre, const QString& testo, int left, int top, int width) {
@@ -35,16 +36,17 @@ const char* kSchede[3] = {"Graphics\\Form\\team_roster.gif", "Graphics\\Form\\te
 const std::vector<int> kColonneStoria{40, 100, 30, 156, 256, 120};
 // The three panels as wide as the history's columns and a scroll bar beside
 // them; the card as wide as the panels and their margins.
-constexpr int kPannelloDatiTeam = 10770, kLarghezzaDatiTeam = kPannelloDatiTeam + 480;
+constexpr int kPannello = 10770, kLarghezza = kPannello + 480;
 
 }  // namespace
+}  // namespace datiteam
 
 DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
     : ConBordo<QDialog>(parent, Qt::Dialog | Qt::FramelessWindowHint), scheda_(std::move(scheda)) {
-    PreparaScheda(this, "DatiTeam", kLarghezzaDatiTeam, 8535);
+    PreparaScheda(this, "DatiTeam", datiteam::kLarghezza, 8535);
     TitoloDellaBanda(this, QStringLiteral("Scheda Squadra"), TwRect(120, 0, 4800, 675), 3);
 
-    Image1 = ChiusuraScheda(this, kLarghezzaDatiTeam - 330);
+    Image1 = ChiusuraScheda(this, datiteam::kLarghezza - 330);
 
     CasaImg = ImmagineScheda(this, "CasaImg", 120, 720, 855, 465);
     JerseyLato = ImmagineScheda(this, "JerseyLato", 1125, 720, 480, 480);
@@ -71,7 +73,7 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
 
     // The tab strip and its three panels.
     Base = ImmagineScheda(this, "Base", 120, 1920, 5400, 360);
-    Base->impostaImmagine(QLatin1String(kSchede[0]));
+    Base->impostaImmagine(QLatin1String(datiteam::kSchede[0]));
     for (int i = 0; i < 3; ++i) {
         auto* area = new QWidget(this);
         area->setObjectName(QStringLiteral("Base_Cl%1").arg(i));
@@ -80,7 +82,7 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
         area->installEventFilter(this);
         Base_Cl[static_cast<size_t>(i)] = area;
     }
-    const QRect pannello = TwRect(240, 2280, kPannelloDatiTeam, 5415);
+    const QRect pannello = TwRect(240, 2280, datiteam::kPannello, 5415);
     PnlA = new QWidget(this);
     PnlB = new QWidget(this);
     pnlC = new QWidget(this);
@@ -98,10 +100,10 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
     Rosa->horizontalHeaderItem(1)->setFont(font());
     Rosa->setGeometry(0, 0, pannello.width(), pannello.height());
 
-    Storia = NuovaTabella(PnlB, {"Anno", "Serie", "Pos", "Post Season", "Competizioni internazionali", "Trofei"}, kColonneStoria);
+    Storia = NuovaTabella(PnlB, {"Anno", "Serie", "Pos", "Post Season", "Competizioni internazionali", "Trofei"}, datiteam::kColonneStoria);
     Storia->setObjectName(QStringLiteral("Storia"));
     Storia->setGeometry(0, 0, pannello.width(), Tw(4140));
-    barraTitolo(PnlB, QStringLiteral("Palmares"), 90, 4230, 4290);
+    datiteam::barraTitolo(PnlB, QStringLiteral("Palmares"), 90, 4230, 4290);
     for (size_t k = 0; k < Trofei.size(); ++k) {
         static const int left[] = {130, 780, 1425, 2085, 2760, 3345, 3990};
         auto* t = ImmagineScheda(PnlB, "", left[k], 4545, 300, 300);
@@ -123,7 +125,7 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
         t->setToolTip(QLatin1String(naz[k].first));
         *naz[k].second = EtichettaScheda(pnlNaz, QStringLiteral("0"), 420 + 1500 * k, 285, 400);
     }
-    barraTitolo(PnlB, QStringLiteral("Confronti diretti"), 5160, 4230, 4290);
+    datiteam::barraTitolo(PnlB, QStringLiteral("Confronti diretti"), 5160, 4230, 4290);
     lblIO = EtichettaScheda(PnlB, {}, 5040, 4545, 4395);  // "Precedenti con" the longest club whole
     lblIO->setAlignment(Qt::AlignCenter);
     EtichettaScheda(PnlB, QStringLiteral("In casa"), 6000, 4785, 900);
@@ -134,14 +136,14 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
     const QStringList colTr{"Mese", "", "Giocatore", "", "Squadra", "Cifra"};
     // the amount as wide as the most an offer books
     const std::vector<int> largTr{58, 36, 200, 25, 200, 120};
-    barraTitolo(pnlC, QStringLiteral("Acquisti Recenti"), 0, 0, kPannelloDatiTeam);
+    datiteam::barraTitolo(pnlC, QStringLiteral("Acquisti Recenti"), 0, 0, datiteam::kPannello);
     Acquisti = NuovaTabella(pnlC, colTr, largTr);
     Acquisti->setObjectName(QStringLiteral("Acquisti"));
-    Acquisti->setGeometry(TwRect(0, 270, kPannelloDatiTeam, 2430));
-    barraTitolo(pnlC, QStringLiteral("Cessioni Recenti"), 0, 2700, kPannelloDatiTeam);
+    Acquisti->setGeometry(TwRect(0, 270, datiteam::kPannello, 2430));
+    datiteam::barraTitolo(pnlC, QStringLiteral("Cessioni Recenti"), 0, 2700, datiteam::kPannello);
     Cessioni = NuovaTabella(pnlC, colTr, largTr);
     Cessioni->setObjectName(QStringLiteral("Cessioni"));
-    Cessioni->setGeometry(TwRect(0, 2970, kPannelloDatiTeam, 2430));
+    Cessioni->setGeometry(TwRect(0, 2970, datiteam::kPannello, 2430));
 
     EtichettaScheda(this, QStringLiteral("Prossima Partita"), 120, 7740, 1800, true);
     Prox = EtichettaScheda(this, {}, 1920, 7740, 8000);
@@ -219,10 +221,10 @@ void DatiTeam::storia() {
         CellaTesto(Storia, i, 0, QString::number(r.Anno), Qt::AlignRight, true);
         // a season without a league's record ("n.d.") under the middle of its header
         CellaTesto(Storia, i, 1, r.Serie, r.SenzaLega ? Qt::AlignCenter : Qt::AlignLeft, r.StileSerie.Grassetto,
-                   colore(r.StileSerie.Colore));
+                   datiteam::colore(r.StileSerie.Colore));
         CellaTesto(Storia, i, 2, r.Pos);
-        CellaTesto(Storia, i, 3, r.Post, Qt::AlignLeft, r.StilePost.Grassetto, colore(r.StilePost.Colore));
-        CellaTesto(Storia, i, 4, r.Fiba, Qt::AlignLeft, r.StileFiba.Grassetto, colore(r.StileFiba.Colore));
+        CellaTesto(Storia, i, 3, r.Post, Qt::AlignLeft, r.StilePost.Grassetto, datiteam::colore(r.StilePost.Colore));
+        CellaTesto(Storia, i, 4, r.Fiba, Qt::AlignLeft, r.StileFiba.Grassetto, datiteam::colore(r.StileFiba.Colore));
         std::vector<std::pair<QString, QString>> icone;
         for (size_t k = 0; k < r.Trofei.size(); ++k) icone.emplace_back(r.Trofei[k], QString::fromUtf8(TrofeiSquadra()[k].Didascalia));
         Storia->setCellWidget(i, 5, CellaIcone(icone));
@@ -259,7 +261,7 @@ void DatiTeam::Scheda(int i) {
     const QString lettera = QStringLiteral("RST").mid(i, 1);
     if (lettera == tab_) return;  // the tab already shown
     tab_ = lettera;
-    Base->impostaImmagine(QLatin1String(kSchede[i]));
+    Base->impostaImmagine(QLatin1String(datiteam::kSchede[i]));
     PnlA->setVisible(i == 0);
     PnlB->setVisible(i == 1);
     pnlC->setVisible(i == 2);

@@ -17,12 +17,14 @@
 
 namespace corvana {
 
+namespace migliori {
 namespace {
 // Category buttons from left to right: valuation stands last.
 constexpr int kOrdineCategorie[10] = {0, 1, 2, 3, 4, 5, 6, 8, 9, 7};
 constexpr int kRiga = 285;
-int topRigaMigliori(int i) { return 2250 + kRiga * i; }
+int topRiga(int i) { return 2250 + kRiga * i; }
 }  // namespace
+}  // namespace migliori
 
 Migliori::Migliori(QWidget* parent) : ConBordo<QWidget>(parent) {
     setObjectName(QStringLiteral("Migliori"));
@@ -42,7 +44,7 @@ Migliori::Migliori(QWidget* parent) : ConBordo<QWidget>(parent) {
     TitoloVerde->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
 
     for (int pos = 0; pos < 10; ++pos) {
-        const int k = kOrdineCategorie[pos];
+        const int k = migliori::kOrdineCategorie[pos];
         auto* b = NuovoPulsante(this, "", CategorieMigliori()[static_cast<size_t>(k)].Immagine, TwRect(360 + 720 * pos, 1080, 690, 690));
         b->setObjectName(QStringLiteral("Stat%1").arg(k));
         b->setToolTip(QString::fromUtf8(CategorieMigliori()[static_cast<size_t>(k)].Didascalia));
@@ -78,13 +80,13 @@ Migliori::Migliori(QWidget* parent) : ConBordo<QWidget>(parent) {
         for (int b : {i, i + 10}) {
             auto* fl = new Immagine(this);
             fl->setObjectName(QStringLiteral("Flag%1").arg(b));
-            fl->setGeometry(TwRect(360, topRigaMigliori(i), 240, 240));
+            fl->setGeometry(TwRect(360, migliori::topRiga(i), 240, 240));
             fl->hide();
             Flag[static_cast<size_t>(b)] = fl;
         }
         const auto etichetta = [&](int left, int width, Qt::Alignment a) {
             auto* l = new QLabel(this);
-            l->setGeometry(TwRect(left, topRigaMigliori(i), width, 255));
+            l->setGeometry(TwRect(left, migliori::topRiga(i), width, 255));
             l->setAlignment(a | Qt::AlignVCenter);
             return l;
         };
@@ -96,7 +98,7 @@ Migliori::Migliori(QWidget* parent) : ConBordo<QWidget>(parent) {
         Label4[s] = etichetta(5040, 495, Qt::AlignHCenter);
         Label4[s]->setStyleSheet(QStringLiteral("color: rgb(0,128,0); font-weight: bold;"));
         Logo[s] = new Immagine(this);
-        Logo[s]->setGeometry(TwRect(5640, 2235 + kRiga * i, 465, 270));
+        Logo[s]->setGeometry(TwRect(5640, 2235 + migliori::kRiga * i, 465, 270));
         Logo[s]->hide();
         lblSquadra[s] = etichetta(6240, 2805, Qt::AlignLeft);
     }
@@ -187,10 +189,10 @@ void Migliori::mostra() {
         Immagine* f2 = Flag[s + 10];
         f1->hide();
         f2->hide();
-        f1->move(Tw(leftFlag), Tw(topRigaMigliori(i)));
-        f2->move(Tw(600), Tw(topRigaMigliori(i)));
-        nome->move(Tw(leftNome), Tw(topRigaMigliori(i)));
-        Logo[s]->move(Tw(leftLogo), Tw(2235 + kRiga * i));
+        f1->move(Tw(leftFlag), Tw(migliori::topRiga(i)));
+        f2->move(Tw(600), Tw(migliori::topRiga(i)));
+        nome->move(Tw(leftNome), Tw(migliori::topRiga(i)));
+        Logo[s]->move(Tw(leftLogo), Tw(2235 + migliori::kRiga * i));
         Logo[s]->hide();
         Logo[s]->setToolTip({});
         for (QLabel* l : {nome, Label2[s], Label3[s], Label4[s], lblSquadra[s]}) l->clear();
@@ -204,7 +206,7 @@ void Migliori::mostra() {
             f2->impostaImmagine(ImmagineBandiera(r.Nascita));
             f2->show();
         } else if (individuale_) {
-            f1->move(Tw(480), Tw(topRigaMigliori(i)));  // one flag, in the middle of the pair's place
+            f1->move(Tw(480), Tw(migliori::topRiga(i)));  // one flag, in the middle of the pair's place
         }
         f1->setVisible(!r.Stato.isEmpty());
         if (!r.Logo.isEmpty()) {
@@ -250,7 +252,7 @@ void Migliori::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), QColor(246, 243, 234));
     p.fillRect(QRect(0, 0, width(), Tw(900)), QColor(38, 52, 74));
     p.fillRect(QRect(0, Tw(5200), width(), height() - Tw(5200)), QColor(38, 52, 74));
-    for (int k = 0; k < 5; ++k) p.fillRect(TwRect(360, 2235 + 2 * kRiga * k, 8535, kRiga), QColor(224, 224, 224));
+    for (int k = 0; k < 5; ++k) p.fillRect(TwRect(360, 2235 + 2 * migliori::kRiga * k, 8535, migliori::kRiga), QColor(224, 224, 224));
     p.setPen(QColor(64, 64, 64));
     p.drawLine(Tw(360), Tw(2160), Tw(8880), Tw(2160));
     p.setPen(QColor(20, 28, 40));

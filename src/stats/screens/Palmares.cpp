@@ -18,12 +18,13 @@
 
 namespace corvana {
 
+namespace palmares {
 namespace {
 
-constexpr int kRighePalmares = 10;
-int topRigaPalmares(int r) { return 1440 + 240 * r; }
+constexpr int kRighe = 10;
+int topRiga(int r) { return 1440 + 240 * r; }
 
-QLabel* etichettaPalmares(QWidget* padre, const QString& testo, int left, int top, int width, bool grassetto = false, int height = 255) {
+QLabel* etichetta(QWidget* padre, const QString& testo, int left, int top, int width, bool grassetto = false, int height = 255) {
     auto* l = new QLabel(testo, padre);
     l->setGeometry(TwRect(left, top, width, height));
     if (grassetto) Grassetto(l, true);
@@ -32,7 +33,7 @@ QLabel* etichettaPalmares(QWidget* padre, const QString& testo, int left, int to
 
 // A green section bar with its bold title.
 void barra(QWidget* padre, const QString& testo, int left, int top, int width) {
-    QLabel* l = etichettaPalmares(padre, testo, left, top, width, false, 270);
+    QLabel* l = etichetta(padre, testo, left, top, width, false, 270);
     l->setStyleSheet(
         QStringLiteral("background: rgb(0,128,64); color: white; font-family: Verdana; font-weight: bold; padding-left: 4px;"));
 }
@@ -87,11 +88,12 @@ const QPoint kPostiTrofei[NumTrofeiAllenatore] = {{12150, 4440}, {15150, 5300}, 
                                                   {15150, 4440}, {13150, 4440}, {12150, 6160}, {14150, 6160}, {13150, 6160}};
 
 }  // namespace
+}  // namespace palmares
 
 Palmares::Palmares(QWidget* parent) : PaginaStoria("Palmares", 16200, 7800, QStringLiteral("Palmares"), 690, parent) {
     // The coach's career: its columns a blank inside the green bar their
     // titles are written on.
-    barra(this, QString(), 240, 1095, 11040);
+    palmares::barra(this, QString(), 240, 1095, 11040);
     constexpr int x = 60;
     struct Colonna {
         const char* titolo;
@@ -105,56 +107,57 @@ Palmares::Palmares(QWidget* parent) : PaginaStoria("Palmares", 16200, 7800, QStr
                                {"Competizioni internazionali", 5700 + x, 3400},
                                {"Nazionali", 9120 + x, 2220}};
     for (const Colonna& c : colonne) {
-        QLabel* l = etichettaPalmares(this, QLatin1String(c.titolo), c.left, 1100, c.width, true);
+        QLabel* l = palmares::etichetta(this, QLatin1String(c.titolo), c.left, 1100, c.width, true);
         l->setStyleSheet(QStringLiteral("color: white; font-family: Verdana; font-weight: bold;"));
     }
-    for (int r = 0; r < kRighePalmares; ++r) {
+    for (int r = 0; r < palmares::kRighe; ++r) {
         const size_t s = static_cast<size_t>(r);
-        if (r % 2 == 1) bande_.emplace_back(240, topRigaPalmares(r), 11040, 240);
-        Anno[s] = etichettaPalmares(this, {}, 240 + x, topRigaPalmares(r), 540, true);
+        if (r % 2 == 1) bande_.emplace_back(240, palmares::topRiga(r), 11040, 240);
+        Anno[s] = palmares::etichetta(this, {}, 240 + x, palmares::topRiga(r), 540, true);
         Team[s] =
-            etichettaPalmares(this, {}, 780 + x, topRigaPalmares(r), 2220);  // a name cut with "…" ends clear of the position beside it
-        Posizione[s] = etichettaPalmares(this, {}, 3060 + x, topRigaPalmares(r), 1380);
-        PlayOff[s] = etichettaPalmares(this, {}, 4440 + x, topRigaPalmares(r), 1260);
-        Coppe[s] = etichettaPalmares(this, {}, 5700 + x, topRigaPalmares(r), 3400);
+            palmares::etichetta(this, {}, 780 + x, palmares::topRiga(r), 2220);  // a name cut with "…" ends clear of the position beside it
+        Posizione[s] = palmares::etichetta(this, {}, 3060 + x, palmares::topRiga(r), 1380);
+        PlayOff[s] = palmares::etichetta(this, {}, 4440 + x, palmares::topRiga(r), 1260);
+        Coppe[s] = palmares::etichetta(this, {}, 5700 + x, palmares::topRiga(r), 3400);
         Flag[s] = new Immagine(this);
-        Flag[s]->setGeometry(TwRect(9120 + x, topRigaPalmares(r), 240, 240));
+        Flag[s]->setGeometry(TwRect(9120 + x, palmares::topRiga(r), 240, 240));
         Flag[s]->hide();
-        Nazion[s] = etichettaPalmares(this, {}, 9400 + x, topRigaPalmares(r), 1820);
+        Nazion[s] = palmares::etichetta(this, {}, 9400 + x, palmares::topRiga(r), 1820);
     }
-    frecce(11340, 1440, 3480, TwRect(240, topRigaPalmares(0), 11040, kRighePalmares * 240));
+    frecce(11340, 1440, 3480, TwRect(240, palmares::topRiga(0), 11040, palmares::kRighe * 240));
 
     // Right: the coach's figures, the record and its charts, the titles.
-    barra(this, QStringLiteral("Carriera Coach"), 12150, 1080, 3840);
-    etichettaPalmares(this, QStringLiteral("Indice complessivo di Valutazione"), 12150, 1560, 3000);
-    ValuMan = etichettaPalmares(this, QStringLiteral("n.d."), 15200, 1560, 800, true);
-    etichettaPalmares(this, QStringLiteral("Miglior serie positiva"), 12150, 1800, 2000);
-    HighSerieV = etichettaPalmares(this, QStringLiteral("0"), 14150, 1800, 400, true);
-    etichettaPalmares(this, QStringLiteral("Attuale"), 14600, 1800, 700);
-    AttSerieV = etichettaPalmares(this, QStringLiteral("0"), 15300, 1800, 400, true);
-    etichettaPalmares(this, QStringLiteral("Peggior serie negativa"), 12150, 2040, 2000);
-    HighSerieN = etichettaPalmares(this, QStringLiteral("0"), 14150, 2040, 400, true);
-    etichettaPalmares(this, QStringLiteral("Attuale"), 14600, 2040, 700);
-    AttSerieN = etichettaPalmares(this, QStringLiteral("0"), 15300, 2040, 400, true);
-    etichettaPalmares(this, QStringLiteral("Casa"), 12150, 2280, 1100);
-    etichettaPalmares(this, QStringLiteral("Trasferta"), 13350, 2280, 1100);
-    etichettaPalmares(this, QStringLiteral("Totale"), 14550, 2280, 1100);
-    RecordCasa = etichettaPalmares(this, {}, 12150, 2520, 1150, true);
-    RecordFuori = etichettaPalmares(this, {}, 13350, 2520, 1150, true);
-    RecordTot = etichettaPalmares(this, {}, 14550, 2520, 1150, true);
-    barra(this, QStringLiteral("Trofei"), 12150, 3990, 3840);
+    palmares::barra(this, QStringLiteral("Carriera Coach"), 12150, 1080, 3840);
+    palmares::etichetta(this, QStringLiteral("Indice complessivo di Valutazione"), 12150, 1560, 3000);
+    ValuMan = palmares::etichetta(this, QStringLiteral("n.d."), 15200, 1560, 800, true);
+    palmares::etichetta(this, QStringLiteral("Miglior serie positiva"), 12150, 1800, 2000);
+    HighSerieV = palmares::etichetta(this, QStringLiteral("0"), 14150, 1800, 400, true);
+    palmares::etichetta(this, QStringLiteral("Attuale"), 14600, 1800, 700);
+    AttSerieV = palmares::etichetta(this, QStringLiteral("0"), 15300, 1800, 400, true);
+    palmares::etichetta(this, QStringLiteral("Peggior serie negativa"), 12150, 2040, 2000);
+    HighSerieN = palmares::etichetta(this, QStringLiteral("0"), 14150, 2040, 400, true);
+    palmares::etichetta(this, QStringLiteral("Attuale"), 14600, 2040, 700);
+    AttSerieN = palmares::etichetta(this, QStringLiteral("0"), 15300, 2040, 400, true);
+    palmares::etichetta(this, QStringLiteral("Casa"), 12150, 2280, 1100);
+    palmares::etichetta(this, QStringLiteral("Trasferta"), 13350, 2280, 1100);
+    palmares::etichetta(this, QStringLiteral("Totale"), 14550, 2280, 1100);
+    RecordCasa = palmares::etichetta(this, {}, 12150, 2520, 1150, true);
+    RecordFuori = palmares::etichetta(this, {}, 13350, 2520, 1150, true);
+    RecordTot = palmares::etichetta(this, {}, 14550, 2520, 1150, true);
+    palmares::barra(this, QStringLiteral("Trofei"), 12150, 3990, 3840);
     for (size_t k = 0; k < NumTrofeiAllenatore; ++k) {
         auto* i = new Immagine(this);
-        i->setGeometry(TwRect(kPostiTrofei[k].x(), kPostiTrofei[k].y(), 540, 540));
-        i->impostaImmagine(QLatin1String(kImmaginiTrofei[k]));
-        i->setToolTip(QString::fromUtf8(kNomiTrofei[k]));
-        Trofei[k] = etichettaPalmares(this, QStringLiteral("0"), kPostiTrofei[k].x() + 600, kPostiTrofei[k].y() + 150, 360,
-                                      true);  // a blank after it
+        i->setGeometry(TwRect(palmares::kPostiTrofei[k].x(), palmares::kPostiTrofei[k].y(), 540, 540));
+        i->impostaImmagine(QLatin1String(palmares::kImmaginiTrofei[k]));
+        i->setToolTip(QString::fromUtf8(palmares::kNomiTrofei[k]));
+        Trofei[k] =
+            palmares::etichetta(this, QStringLiteral("0"), palmares::kPostiTrofei[k].x() + 600, palmares::kPostiTrofei[k].y() + 150, 360,
+                                true);  // a blank after it
         Trofei[k]->setToolTip(i->toolTip());
     }
 
     // Left: the club's records, then the board.
-    barra(this, QStringLiteral("Un po' di storia Societaria...."), 360, 3990, 10920);
+    palmares::barra(this, QStringLiteral("Un po' di storia Societaria...."), 360, 3990, 10920);
     struct Riga {
         const char* didascalia;
         QLabel** valore;
@@ -165,16 +168,16 @@ Palmares::Palmares(QWidget* parent) : PaginaStoria("Palmares", 16200, 7800, QStr
                           {"Miglior Risultato Esterno", &BestFuori},         {"Peggior Risultato Esterno", &WorstFuori}};
     int top = 4440;
     for (const Riga& r : righe) {
-        etichettaPalmares(this, QString::fromUtf8(r.didascalia), 360, top, 3200);
-        *r.valore = etichettaPalmares(this, {}, 3660, top, 7500, true);
+        palmares::etichetta(this, QString::fromUtf8(r.didascalia), 360, top, 3200);
+        *r.valore = palmares::etichetta(this, {}, 3660, top, 7500, true);
         top += 240;
     }
-    etichettaPalmares(this, QStringLiteral("Maggior numero di spettatori in una gara"), 360, 6360, 3800);
-    HighSpett = etichettaPalmares(this, {}, 4200, 6360, 900, true);
-    etichettaPalmares(this, QStringLiteral("Incasso Record"), 5280, 6360, 1400);
-    HighIncasso = etichettaPalmares(this, {}, 6720, 6360, 2400, true);
-    barra(this, QStringLiteral("Dirigenza"), 360, 6720, 10920);
-    Dirigenza = etichettaPalmares(this, {}, 360, 7020, 10920, false, 540);
+    palmares::etichetta(this, QStringLiteral("Maggior numero di spettatori in una gara"), 360, 6360, 3800);
+    HighSpett = palmares::etichetta(this, {}, 4200, 6360, 900, true);
+    palmares::etichetta(this, QStringLiteral("Incasso Record"), 5280, 6360, 1400);
+    HighIncasso = palmares::etichetta(this, {}, 6720, 6360, 2400, true);
+    palmares::barra(this, QStringLiteral("Dirigenza"), 360, 6720, 10920);
+    Dirigenza = palmares::etichetta(this, {}, 360, 7020, 10920, false, 540);
     Dirigenza->setWordWrap(true);
 
     RecordSocieta record;
@@ -192,9 +195,10 @@ Palmares::Palmares(QWidget* parent) : PaginaStoria("Palmares", 16200, 7800, QStr
     RecordCasa->setText(carriera_.RecordCasa);
     RecordFuori->setText(carriera_.RecordFuori);
     RecordTot->setText(carriera_.RecordTot);
-    Grafico = grafico(this, "Grafico", 12150, carriera_.VinteCasa, carriera_.PerseCasa);
-    GraficoF = grafico(this, "GraficoF", 13350, carriera_.VinteFuori, carriera_.PerseFuori);
-    GraficoT = grafico(this, "GraficoT", 14550, carriera_.VinteCasa + carriera_.VinteFuori, carriera_.PerseCasa + carriera_.PerseFuori);
+    Grafico = palmares::grafico(this, "Grafico", 12150, carriera_.VinteCasa, carriera_.PerseCasa);
+    GraficoF = palmares::grafico(this, "GraficoF", 13350, carriera_.VinteFuori, carriera_.PerseFuori);
+    GraficoT =
+        palmares::grafico(this, "GraficoT", 14550, carriera_.VinteCasa + carriera_.VinteFuori, carriera_.PerseCasa + carriera_.PerseFuori);
     for (size_t k = 0; k < NumTrofeiAllenatore; ++k) Trofei[k]->setText(QString::number(carriera_.Trofei[k]));
     Presenze->setText(record.Presenze);
     PresenzeAtt->setText(record.PresenzeAtt);
@@ -212,13 +216,13 @@ Palmares::Palmares(QWidget* parent) : PaginaStoria("Palmares", 16200, 7800, QStr
     HighSerieN->setText(serie.HighN);
     Dirigenza->setText(dirigenza);
 
-    imposta(static_cast<int>(carriera_.Stagioni.size()), kRighePalmares);
+    imposta(static_cast<int>(carriera_.Stagioni.size()), palmares::kRighe);
     CentraForm(this);
     vaiA(massimo());  // the latest seasons, the newest at the bottom
 }
 
 void Palmares::Carica() {
-    for (int r = 0; r < kRighePalmares; ++r) {
+    for (int r = 0; r < palmares::kRighe; ++r) {
         const size_t s = static_cast<size_t>(r);
         const size_t k = static_cast<size_t>(posizione() + r);
         for (QLabel* l : {Anno[s], Team[s], Posizione[s], PlayOff[s], Coppe[s], Nazion[s]}) l->clear();
