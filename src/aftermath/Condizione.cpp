@@ -18,8 +18,6 @@ namespace corvana {
 
 namespace {
 
-void scriviCondizione(int idGiocatore, Assegnazioni& a) { a.scrivi(DbSav(), TabGiocatori(), QStringLiteral("Id"), idGiocatore); }
-
 // The assignments' texts, in the order of their kinds. The strength, the
 // form, the return date and the MVP counter written are handed back as the
 // connection's notes (Assegnazioni::Nota).
@@ -84,6 +82,8 @@ void Assegnazioni::scrivi(Database& db, const QString& tabella, const QString& c
     valori.pop_back();
 }
 
+void Assegnazioni::scriviPerId(const QString& tabella, int id) { scrivi(DbSav(), tabella, QStringLiteral("Id"), id); }
+
 const QString& Assegnazioni::aggiornamento(const QString& tabella, const QString& chiave) const {
     struct Testi {
         QString tabella, chiave;
@@ -140,7 +140,7 @@ void AssegnaForza(Assegnazioni& a, int variazione) {
 void ApplicaVariazioneForza(int idGiocatore, bool titolare, double forzaGara, int variazione) {
     Assegnazioni a;
     AssegnaForza(a, VariazioneDaApplicare(titolare, forzaGara, variazione));
-    scriviCondizione(idGiocatore, a);
+    a.scriviPerId(TabGiocatori(), idGiocatore);
 }
 
 float EstrazioneForma(bool infortunatoInGara) {
@@ -188,14 +188,14 @@ void FormaEInfortunio(int idGiocatore, bool infortunatoInGara, bool notizia) {
     const float estrazione = EstrazioneForma(infortunatoInGara);
     Assegnazioni a;
     AssegnaForma(a, estrazione, false);
-    scriviCondizione(idGiocatore, a);
+    a.scriviPerId(TabGiocatori(), idGiocatore);
     if (notizia && estrazione > 990) NotiziaInfortunio(idGiocatore);
 }
 
 void RecuperoRiposo(int idGiocatore) {
     Assegnazioni a;
     AssegnaForma(a, 0, true);
-    scriviCondizione(idGiocatore, a);
+    a.scriviPerId(TabGiocatori(), idGiocatore);
 }
 
 }  // namespace corvana

@@ -67,6 +67,8 @@ struct Assegnazioni {
     // The update of the rows whose `chiave` is `valore`, when there is
     // anything to assign.
     void scrivi(Database& db, const QString& tabella, const QString& chiave, const Valore& valore);
+    // The same on the save, for the row of `tabella` whose Id is `id`.
+    void scriviPerId(const QString& tabella, int id);
 
 private:
     void segna(Parte parte);

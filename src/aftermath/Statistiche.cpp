@@ -28,8 +28,6 @@ void SommaStagione(Assegnazioni& a, const RigaGara& r, double voto) {
 }
 
 // One update of a player's row with what the match changed in it.
-void scriviRiga(const QString& tabella, int id, Assegnazioni& a) { a.scrivi(DbSav(), tabella, QStringLiteral("Id"), id); }
-
 // A player's rows in Giocatori_: the first one by rowid, as a look-up by Id
 // reads it, and how many there are.
 struct RigheGiocatore {
@@ -81,7 +79,7 @@ void cercaRighe(Database& db, const QString& tabella, std::vector<RigheGiocatore
 // The update of a player's season row: straight to the row when he has
 // exactly one, by Id (every row of his) otherwise.
 void scriviGiocatore(const QString& tabella, int id, const RigheGiocatore& g, Assegnazioni& a) {
-    if (g.righe != 1) return scriviRiga(tabella, id, a);
+    if (g.righe != 1) return a.scriviPerId(tabella, id);
     ScriviRigaRosa(DbSav(), tabella, g.rowid, a);
 }
 
@@ -235,10 +233,10 @@ bool SalvaStatistiche(const Partita& p, bool conMvp, const PostiGiocatori* posti
                 // A player's first cup game makes his cup row first.
                 Assegnazioni c;
                 SommaStagione(c, r, voto);
-                scriviRiga(tabCoppe, r.Id, c);
+                c.scriviPerId(tabCoppe, r.Id);
                 if (db.righeModificate() == 0) {
                     AssicuraRigaCoppe(r.Id);
-                    scriviRiga(tabCoppe, r.Id, c);
+                    c.scriviPerId(tabCoppe, r.Id);
                 }
             }
             // The season's counters, strength and form: one write of his row.

@@ -5,6 +5,7 @@
 #include "core/Finanze.h"
 #include "core/Letture.h"
 #include "core/News.h"
+#include "cups/GaraDiCoppa.h"
 #include "platform/base/Formato.h"
 
 #include <array>
@@ -34,16 +35,10 @@ bool haRigheNellaStagione(const QString& serie, const Data& giorno) {
                 .isEmpty();
 }
 
-struct GaraCoppaItalia {
-    int casa = 0, ospiti = 0, pf = 0, ps = 0;
-    Data data;
-    int vincitore() const { return pf > ps ? casa : ospiti; }
-};
-
 // The games of `serie` in calendar year `anno`, newest first; equal dates in
 // the order they were written.
-std::vector<GaraCoppaItalia> gareNellAnno(const QString& serie, int anno) {
-    std::vector<GaraCoppaItalia> r;
+std::vector<GaraDiCoppa> gareNellAnno(const QString& serie, int anno) {
+    std::vector<GaraDiCoppa> r;
     Cursore q = DbSav().query(QStringLiteral("SELECT Data, Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? "
                                              "ORDER BY Data DESC, rowid")
                                   .arg(TabCalendario()),
@@ -155,18 +150,18 @@ bool CreaTurnoFinalFour(int turno) {
 void AvanzaFinalEight() {
     const int y = annoUltimaSerieA();
     if (y == 0) return;
-    const std::vector<GaraCoppaItalia> quarti = gareNellAnno(QStringLiteral("CIQ"), y);
+    const std::vector<GaraDiCoppa> quarti = gareNellAnno(QStringLiteral("CIQ"), y);
     if (quarti.empty()) return;
     const Data qd = quarti.front().data;
     bool quartiGiocati = false;
-    for (const GaraCoppaItalia& g : quarti)
+    for (const GaraDiCoppa& g : quarti)
         if (g.data == qd && g.pf != 0 && g.ps != 0) quartiGiocati = true;
     const int yq = qd.anno();
-    const std::vector<GaraCoppaItalia> semi = gareNellAnno(QStringLiteral("CIS"), yq);
+    const std::vector<GaraDiCoppa> semi = gareNellAnno(QStringLiteral("CIS"), yq);
     bool semiGiocate = false;
     for (size_t i = 0; i < semi.size() && i < 2; ++i)
         if (semi[i].pf != 0) semiGiocate = true;
-    const std::vector<GaraCoppaItalia> finale = gareNellAnno(QStringLiteral("CIF"), yq);
+    const std::vector<GaraDiCoppa> finale = gareNellAnno(QStringLiteral("CIF"), yq);
     if (quartiGiocati && semi.empty()) {
         CreaTurnoCoppaItalia(2);
     } else if (semiGiocate && finale.empty()) {
@@ -179,12 +174,12 @@ void AvanzaFinalEight() {
 void AvanzaFinalFour() {
     const int y = annoUltimaSerieA();
     if (y == 0) return;
-    const std::vector<GaraCoppaItalia> semi = gareNellAnno(QStringLiteral("A24S"), y);
+    const std::vector<GaraDiCoppa> semi = gareNellAnno(QStringLiteral("A24S"), y);
     bool semiGiocate = false;
     for (size_t i = 0; i < semi.size() && i < 2; ++i)
         if (semi[i].pf != 0) semiGiocate = true;
     if (!semiGiocate) return;
-    const std::vector<GaraCoppaItalia> finale = gareNellAnno(QStringLiteral("A24F"), y);
+    const std::vector<GaraDiCoppa> finale = gareNellAnno(QStringLiteral("A24F"), y);
     if (finale.empty()) CreaTurnoFinalFour(1);
     else if (finale.front().pf != finale.front().ps)
         titolo(QStringLiteral("F4"), y, finale.front().vincitore(), 0.5, QStringLiteral("Final Four Serie A2"));

@@ -2,6 +2,7 @@
 #include "league/ModelloGirone.h"
 
 #include "core/Contesto.h"
+#include "cups/GaraDiCoppa.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Data.h"
 
@@ -24,12 +25,6 @@ std::vector<int> classificaForza(const QString& livello) {
     return r;
 }
 
-struct GaraFaseB {
-    int casa = 0, ospiti = 0, pf = 0, ps = 0;
-    int vincitore() const { return pf > ps ? casa : ospiti; }
-    bool giocata() const { return pf != ps; }
-};
-
 // This season's rows of a phase, in the order they were written: dated in
 // the cup's year and written after this season's Serie A calendar. The year
 // alone is not enough at the season's end, when the new round is written in
@@ -46,8 +41,8 @@ Stagione stagioneCoppa() {
                 .toLong()};
 }
 
-std::vector<GaraFaseB> gareFaseB(const QString& serie, int gio, const Stagione& st) {
-    std::vector<GaraFaseB> r;
+std::vector<GaraDiCoppa> gareDellaFase(const QString& serie, int gio, const Stagione& st) {
+    std::vector<GaraDiCoppa> r;
     QString sql = QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND CAST(strftime('%Y', Data) AS INTEGER) = ? "
                                  "AND rowid > ?")
                       .arg(TabCalendario());
@@ -62,11 +57,11 @@ std::vector<GaraFaseB> gareFaseB(const QString& serie, int gio, const Stagione& 
 }
 
 // Winners of a phase that is complete with `attese` games, or nothing.
-std::vector<int> vincitoriFaseB(const QString& serie, int gio, const Stagione& st, size_t attese) {
-    const std::vector<GaraFaseB> g = gareFaseB(serie, gio, st);
+std::vector<int> vincitoriDellaFase(const QString& serie, int gio, const Stagione& st, size_t attese) {
+    const std::vector<GaraDiCoppa> g = gareDellaFase(serie, gio, st);
     std::vector<int> r;
     if (g.size() != attese) return r;
-    for (const GaraFaseB& x : g) {
+    for (const GaraDiCoppa& x : g) {
         if (!x.giocata()) return {};
         r.push_back(x.vincitore());
     }
@@ -88,7 +83,7 @@ void segnaGareUtente() {
         {u});
 }
 
-bool esiste(const QString& serie, int gio, const Stagione& st) { return !gareFaseB(serie, gio, st).empty(); }
+bool esiste(const QString& serie, int gio, const Stagione& st) { return !gareDellaFase(serie, gio, st).empty(); }
 
 bool valide(const std::vector<int>& squadre) {
     if (std::find(squadre.begin(), squadre.end(), 0) != squadre.end()) return false;
@@ -120,7 +115,7 @@ bool CreaTurnoCoppaB(int turno) {
             iscritte.push_back(id);
         }
     } else if (turno == 2) {
-        const std::vector<int> primo = vincitoriFaseB(QStringLiteral("CBEL"), 1, st, 32);
+        const std::vector<int> primo = vincitoriDellaFase(QStringLiteral("CBEL"), 1, st, 32);
         if (primo.empty()) return false;
         std::vector<int> b1 = classificaForza(QStringLiteral("B1"));
         if (b1.size() > 28) b1.resize(28);
@@ -128,7 +123,7 @@ bool CreaTurnoCoppaB(int turno) {
         // The B2 clubs that skipped round 1: the strongest that did not play it,
         // so that no club enters twice even when strengths moved meanwhile.
         std::vector<int> giocato;
-        for (const GaraFaseB& g : gareFaseB(QStringLiteral("CBEL"), 1, st)) giocato.insert(giocato.end(), {g.casa, g.ospiti});
+        for (const GaraDiCoppa& g : gareDellaFase(QStringLiteral("CBEL"), 1, st)) giocato.insert(giocato.end(), {g.casa, g.ospiti});
         int presi = 0;
         for (int id : classificaForza(QStringLiteral("B2"))) {
             if (presi == 4) break;
@@ -138,7 +133,7 @@ bool CreaTurnoCoppaB(int turno) {
         }
         iscritte.insert(iscritte.end(), primo.begin(), primo.end());
     } else {
-        iscritte = vincitoriFaseB(QStringLiteral("CBEL"), 2, st, 32);
+        iscritte = vincitoriDellaFase(QStringLiteral("CBEL"), 2, st, 32);
     }
     if (iscritte.size() != n || !valide(iscritte)) return false;
 
@@ -158,7 +153,7 @@ bool CreaGironiCoppaB() {
     const Stagione st = stagioneCoppa();
     const int anno = st.anno;
     if (anno == 0 || esiste(QStringLiteral("CBGA"), 0, st)) return false;
-    const std::vector<int> q = vincitoriFaseB(QStringLiteral("CBEL"), 3, st, 16);
+    const std::vector<int> q = vincitoriDellaFase(QStringLiteral("CBEL"), 3, st, 16);
     if (q.empty() || !valide(q)) return false;
     Database& db = DbSav();
     Transazione t(db);
@@ -224,9 +219,9 @@ bool CreaSemifinaliCoppaB() {
     const char lettere[] = "ABCD";
     for (int g = 0; g < 4; ++g) {
         const QString serie = QStringLiteral("CBG") + QLatin1Char(lettere[g]);
-        const std::vector<GaraFaseB> gg = gareFaseB(serie, 0, st);
+        const std::vector<GaraDiCoppa> gg = gareDellaFase(serie, 0, st);
         if (gg.size() != 6) return false;
-        for (const GaraFaseB& x : gg)
+        for (const GaraDiCoppa& x : gg)
             if (!x.giocata()) return false;
         const auto cl = ClassificaGironeCoppaB(serie);
         if (cl.empty()) return false;
@@ -245,7 +240,7 @@ bool CreaFinaleCoppaB() {
     const Stagione st = stagioneCoppa();
     const int anno = st.anno;
     if (anno == 0 || esiste(QStringLiteral("CBFI"), 0, st)) return false;
-    const std::vector<int> f = vincitoriFaseB(QStringLiteral("CBSE"), 0, st, 2);
+    const std::vector<int> f = vincitoriDellaFase(QStringLiteral("CBSE"), 0, st, 2);
     if (f.empty() || !valide(f)) return false;
     Transazione t(DbSav());
     scriviGara(Data(anno, 9, 26), 1, QStringLiteral("CBFI"), f[0], f[1]);

@@ -9,9 +9,10 @@
 
 namespace corvana {
 
+namespace eurolega {
 namespace {
 
-[[noreturn]] void rifiutaEurolega(const QString& perche) { throw FaseNonPossibile(kCoppaDeiClubEuropei + QStringLiteral(": ") + perche); }
+[[noreturn]] void rifiuta(const QString& perche) { throw FaseNonPossibile(kCoppaDeiClubEuropei + QStringLiteral(": ") + perche); }
 
 QString codice(const char* prefisso, QChar lettera) { return QLatin1String(prefisso) + lettera; }
 
@@ -20,7 +21,7 @@ QString codice(const char* prefisso, QChar lettera) { return QLatin1String(prefi
 bool primaFase() {
     if (StagioneHaGare(QStringLiteral("EU1%"))) return false;
     const std::vector<int> elenco = ElencoPartecipantiCoppa(QStringLiteral("EUR"));
-    if (elenco.size() < 24) rifiutaEurolega(QStringLiteral("servono 24 squadre iscritte con giocatori, ce ne sono %1.").arg(elenco.size()));
+    if (elenco.size() < 24) rifiuta(QStringLiteral("servono 24 squadre iscritte con giocatori, ce ne sono %1.").arg(elenco.size()));
     // The year of the earliest game to play, read anew for each group.
     InserisciGironi(QStringLiteral("CALENDARIO8_BASE"), SorteggiaGironi(elenco, 4, 6, 3, 2), QStringLiteral("EU1"), u'A',
                     RegolaAnno::Divisa, [] { return AnnoGareDaGiocare(true, kCoppaDeiClubEuropei); });
@@ -37,7 +38,7 @@ bool secondaFase() {
     for (int k = 0; k < 3; ++k) {
         const QString& g = gironi[static_cast<size_t>(k)];
         const std::vector<RigaGirone>& cl = classifiche[static_cast<size_t>(k)];
-        if (cl.size() != 8) rifiutaEurolega(QStringLiteral("il girone %1 ha %2 squadre invece di 8.").arg(g).arg(cl.size()));
+        if (cl.size() != 8) rifiuta(QStringLiteral("il girone %1 ha %2 squadre invece di 8.").arg(g).arg(cl.size()));
         for (size_t p = 0; p < 5; ++p) qualificate.push_back(cl[p].id);
         const RigaGirone& sesta = cl[5];
         if (k == 0 || sesta.vinte > migliore.vinte || (sesta.vinte == migliore.vinte && sesta.differenza() > migliore.differenza()))
@@ -53,7 +54,7 @@ bool secondaFase() {
 
 // Quarter-finals: the winner of group i against the runner-up of group 5 - i,
 // at home in games 1 and 3.
-bool quartiEurolega() {
+bool quarti() {
     if (StagioneHaGare(QStringLiteral("EUQU"))) return false;
     ControllaGironiConclusi(QStringLiteral("EU2%"), kCoppaDeiClubEuropei);
     std::array<int, 4> primi{}, secondi{};
@@ -62,12 +63,12 @@ bool quartiEurolega() {
     for (int k = 0; k < 4; ++k) {
         const QString& g = gironi[static_cast<size_t>(k)];
         const std::vector<RigaGirone>& cl = classifiche[static_cast<size_t>(k)];
-        if (cl.size() != 4) rifiutaEurolega(QStringLiteral("il girone %1 ha %2 squadre invece di 4.").arg(g).arg(cl.size()));
+        if (cl.size() != 4) rifiuta(QStringLiteral("il girone %1 ha %2 squadre invece di 4.").arg(g).arg(cl.size()));
         primi[static_cast<size_t>(k)] = cl[0].id;
         secondi[static_cast<size_t>(k)] = cl[1].id;
     }
     const int anno = AnnoUltimaGara(QStringLiteral("EU2G"));
-    if (anno == 0) rifiutaEurolega(QStringLiteral("nessuna partita del girone EU2G giocata."));
+    if (anno == 0) rifiuta(QStringLiteral("nessuna partita del girone EU2G giocata."));
     ControllaDataTurno(Data(anno, 4, 5), kCoppaDeiClubEuropei);
     Transazione t(DbSav());
     for (size_t i = 0; i < 4; ++i) {
@@ -82,11 +83,11 @@ bool quartiEurolega() {
 }
 
 // Semi-finals: the winners of series 1 and 2, and of series 3 and 4.
-bool semifinaliEurolega(const std::vector<SerieQuarti>& serie) {
+bool semifinali(const std::vector<SerieQuarti>& serie) {
     if (StagioneHaGare(QStringLiteral("EUF2"))) return false;
-    if (serie.size() != 4) rifiutaEurolega(QStringLiteral("i quarti di finale hanno %1 serie invece di 4.").arg(serie.size()));
+    if (serie.size() != 4) rifiuta(QStringLiteral("i quarti di finale hanno %1 serie invece di 4.").arg(serie.size()));
     for (const SerieQuarti& s : serie)
-        if (!s.decisa()) rifiutaEurolega(QStringLiteral("una serie dei quarti di finale non è ancora decisa."));
+        if (!s.decisa()) rifiuta(QStringLiteral("una serie dei quarti di finale non è ancora decisa."));
     const int anno = AnnoUltimaGara(QStringLiteral("EUQU"));
     const Data data(anno, 4, 28);
     ControllaDataTurno(data, kCoppaDeiClubEuropei);
@@ -98,7 +99,7 @@ bool semifinaliEurolega(const std::vector<SerieQuarti>& serie) {
     return true;
 }
 
-bool finaleEurolega() {
+bool finale() {
     if (StagioneHaGare(QStringLiteral("EUF1"))) return false;
     std::vector<int> vincitori;
     Cursore c = DbSav().query(
@@ -107,10 +108,10 @@ bool finaleEurolega() {
         {DataInizioStagione().iso()});
     while (c.next()) {
         const int pf = c.valore(2).toInt(), ps = c.valore(3).toInt();
-        if (pf == ps) rifiutaEurolega(QStringLiteral("una semifinale non ha un vincitore."));
+        if (pf == ps) rifiuta(QStringLiteral("una semifinale non ha un vincitore."));
         vincitori.push_back(pf > ps ? c.valore(0).toInt() : c.valore(1).toInt());
     }
-    if (vincitori.size() != 2) rifiutaEurolega(QStringLiteral("le semifinali sono %1 invece di 2.").arg(vincitori.size()));
+    if (vincitori.size() != 2) rifiuta(QStringLiteral("le semifinali sono %1 invece di 2.").arg(vincitori.size()));
     const Data data(AnnoUltimaGara(QStringLiteral("EUF2")), 4, 30);
     ControllaDataTurno(data, kCoppaDeiClubEuropei);
     Transazione t(DbSav());
@@ -121,13 +122,14 @@ bool finaleEurolega() {
 }
 
 }  // namespace
+}  // namespace eurolega
 
 bool GestisciFaseEurolega(const QString& fase, const std::vector<SerieQuarti>& serie) {
-    if (fase == QLatin1String("Gir")) return primaFase();
-    if (fase == QLatin1String("SecGir")) return secondaFase();
-    if (fase == QLatin1String("Quarti")) return quartiEurolega();
-    if (fase == QLatin1String("Semi")) return semifinaliEurolega(serie);
-    if (fase == QLatin1String("Fina")) return finaleEurolega();
+    if (fase == QLatin1String("Gir")) return eurolega::primaFase();
+    if (fase == QLatin1String("SecGir")) return eurolega::secondaFase();
+    if (fase == QLatin1String("Quarti")) return eurolega::quarti();
+    if (fase == QLatin1String("Semi")) return eurolega::semifinali(serie);
+    if (fase == QLatin1String("Fina")) return eurolega::finale();
     return false;
 }
 
@@ -151,7 +153,7 @@ std::vector<SerieQuarti> ContaSerieQuarti() {
     }
     std::vector<SerieQuarti> serie;
     if (gare.empty()) return serie;
-    if (gare.size() < 4) rifiutaEurolega(QStringLiteral("i quarti di finale hanno %1 partite invece di almeno 4.").arg(gare.size()));
+    if (gare.size() < 4) eurolega::rifiuta(QStringLiteral("i quarti di finale hanno %1 partite invece di almeno 4.").arg(gare.size()));
     for (size_t i = 0; i < gare.size(); ++i) {
         const Gara& g = gare[i];
         if (i < 4) {
@@ -160,10 +162,10 @@ std::vector<SerieQuarti> ContaSerieQuarti() {
         SerieQuarti* s = nullptr;
         for (SerieQuarti& x : serie)
             if ((x.casa == g.casa && x.ospiti == g.ospiti) || (x.casa == g.ospiti && x.ospiti == g.casa)) s = &x;
-        if (!s) rifiutaEurolega(QStringLiteral("una partita dei quarti di finale non appartiene a nessuna serie."));
+        if (!s) eurolega::rifiuta(QStringLiteral("una partita dei quarti di finale non appartiene a nessuna serie."));
         if (g.senzaPunti) s->senzaPunti.push_back(g.riga);
         if (g.pf == 0 && g.ps == 0) continue;  // not played yet
-        if (g.pf == g.ps) rifiutaEurolega(QStringLiteral("una partita dei quarti di finale è finita in parità."));
+        if (g.pf == g.ps) eurolega::rifiuta(QStringLiteral("una partita dei quarti di finale è finita in parità."));
         const int vincitore = g.pf > g.ps ? g.casa : g.ospiti;
         ++(vincitore == s->casa ? s->vinteCasa : s->vinteOspiti);
     }

@@ -10,9 +10,10 @@
 
 namespace corvana {
 
+namespace uleb {
 namespace {
 
-[[noreturn]] void rifiutaUleb(const QString& perche) { throw FaseNonPossibile(kTrofeoContinentale + QStringLiteral(": ") + perche); }
+[[noreturn]] void rifiuta(const QString& perche) { throw FaseNonPossibile(kTrofeoContinentale + QStringLiteral(": ") + perche); }
 
 // The winners of a round's ties in the order they were written, and the
 // calendar year the round was played in.
@@ -38,7 +39,7 @@ std::vector<Gara> andate(const QString& serie, int quante) {
         r.push_back(
             {c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), letturecoppeeuropee::daIso(c.valore(4))});
     if (static_cast<int>(r.size()) != quante)
-        rifiutaUleb(QStringLiteral("il turno %1 ha %2 partite giocate invece di %3.").arg(serie).arg(r.size()).arg(quante));
+        rifiuta(QStringLiteral("il turno %1 ha %2 partite giocate invece di %3.").arg(serie).arg(r.size()).arg(quante));
     return r;
 }
 
@@ -60,7 +61,7 @@ Vincitori decidiDoppio(const QString& serie, int quante) {
     for (const Gara& a : prime) {
         const auto r =
             std::find_if(ritorni.begin(), ritorni.end(), [&](const Gara& g) { return g.casa == a.ospiti && g.ospiti == a.casa; });
-        if (r == ritorni.end()) rifiutaUleb(QStringLiteral("manca il ritorno di %1 tra %2 e %3.").arg(serie).arg(a.ospiti).arg(a.casa));
+        if (r == ritorni.end()) rifiuta(QStringLiteral("manca il ritorno di %1 tra %2 e %3.").arg(serie).arg(a.ospiti).arg(a.casa));
         const int casa = a.pf + r->ps, ospiti = a.ps + r->pf;
         v.squadre.push_back(casa > ospiti ? a.casa : a.ospiti);
     }
@@ -73,7 +74,7 @@ Vincitori decidiSecco(const QString& serie, int quante) {
     const std::vector<Gara> gare = andate(serie, quante);
     v.anno = gare.front().data.anno();
     for (const Gara& g : gare) {
-        if (g.pf == g.ps) rifiutaUleb(QStringLiteral("una partita di %1 è finita in parità.").arg(serie));
+        if (g.pf == g.ps) rifiuta(QStringLiteral("una partita di %1 è finita in parità.").arg(serie));
         v.squadre.push_back(g.pf > g.ps ? g.casa : g.ospiti);
     }
     return v;
@@ -82,7 +83,7 @@ Vincitori decidiSecco(const QString& serie, int quante) {
 bool gironi() {
     if (StagioneHaGare(QStringLiteral("UL1%"))) return false;
     const std::vector<int> elenco = ElencoPartecipantiCoppa(QStringLiteral("ULE"));
-    if (elenco.size() < 54) rifiutaUleb(QStringLiteral("servono 54 squadre iscritte con giocatori, ce ne sono %1.").arg(elenco.size()));
+    if (elenco.size() < 54) rifiuta(QStringLiteral("servono 54 squadre iscritte con giocatori, ce ne sono %1.").arg(elenco.size()));
     // One club of each pot in each group: the pot-k club in place k. The year
     // of the earliest game to play, read anew for each group.
     InserisciGironi(QStringLiteral("CALENDARIO6_BASE"), SorteggiaGironi(elenco, 6, 9, 9, 1), QStringLiteral("UL1"), u'A',
@@ -103,7 +104,7 @@ bool sedicesimi() {
     for (int k = 0; k < 9; ++k) {
         const QString& codice = codici[static_cast<size_t>(k)];
         const std::vector<RigaGirone>& cl = classifiche[static_cast<size_t>(k)];
-        if (cl.size() != 6) rifiutaUleb(QStringLiteral("il girone %1 ha %2 squadre invece di 6.").arg(codice).arg(cl.size()));
+        if (cl.size() != 6) rifiuta(QStringLiteral("il girone %1 ha %2 squadre invece di 6.").arg(codice).arg(cl.size()));
         primi[static_cast<size_t>(k)] = cl[0].id;
         secondi[static_cast<size_t>(k)] = cl[1].id;
         terzi[static_cast<size_t>(k)] = cl[2].id;
@@ -136,7 +137,7 @@ bool sedicesimi() {
                                                         {R('C'), R('B')},
                                                         {W('I'), T('E')}}};
     const int anno = AnnoUltimaGara(QStringLiteral("A"));
-    if (anno == 0) rifiutaUleb(QStringLiteral("nessuna partita di Serie A giocata in questa stagione."));
+    if (anno == 0) rifiuta(QStringLiteral("nessuna partita di Serie A giocata in questa stagione."));
     ControllaDataTurno(Data(anno, 1, 24), kTrofeoContinentale);
     Transazione t(DbSav());
     for (const auto& [casa, ospiti] : tabellone) {
@@ -174,33 +175,34 @@ bool turnoSecco(const QString& serie, const Vincitori& v, const Data& data, cons
     return true;
 }
 
-bool quartiUleb() {
+bool quarti() {
     if (StagioneHaGare(QStringLiteral("ULP4"))) return false;
     const Vincitori v = decidiDoppio(QStringLiteral("ULP8"), 8);
     return turnoSecco(QStringLiteral("ULP4"), v, Data(v.anno, 4, 16), {{0, 1}, {3, 2}, {4, 5}, {7, 6}});
 }
 
-bool semifinaliUleb() {
+bool semifinali() {
     if (StagioneHaGare(QStringLiteral("ULP2"))) return false;
     const Vincitori v = decidiSecco(QStringLiteral("ULP4"), 4);
     return turnoSecco(QStringLiteral("ULP2"), v, Data(v.anno, 4, 17), {{0, 1}, {3, 2}});
 }
 
-bool finaleUleb() {
+bool finale() {
     if (StagioneHaGare(QStringLiteral("ULP1"))) return false;
     const Vincitori v = decidiSecco(QStringLiteral("ULP2"), 2);
     return turnoSecco(QStringLiteral("ULP1"), v, Data(v.anno, 4, 18), {{0, 1}});
 }
 
 }  // namespace
+}  // namespace uleb
 
 bool GestisciFaseUleb(const QString& fase) {
-    if (fase == QLatin1String("Gir")) return gironi();
-    if (fase == QLatin1String("Sedicesimi")) return sedicesimi();
-    if (fase == QLatin1String("Ottavi")) return ottavi();
-    if (fase == QLatin1String("Quarti")) return quartiUleb();
-    if (fase == QLatin1String("Semi")) return semifinaliUleb();
-    if (fase == QLatin1String("Finale")) return finaleUleb();
+    if (fase == QLatin1String("Gir")) return uleb::gironi();
+    if (fase == QLatin1String("Sedicesimi")) return uleb::sedicesimi();
+    if (fase == QLatin1String("Ottavi")) return uleb::ottavi();
+    if (fase == QLatin1String("Quarti")) return uleb::quarti();
+    if (fase == QLatin1String("Semi")) return uleb::semifinali();
+    if (fase == QLatin1String("Finale")) return uleb::finale();
     return false;
 }
 

@@ -7,9 +7,10 @@
 
 namespace corvana {
 
+namespace tabellone {
 namespace {
 
-struct SerieTabellone {
+struct SerieLetta {
     int progr = 0, casa = 0, ospiti = 0, v = 0, p = 0, passa = 0;
     bool conClub(int id) const { return id != 0 && (id == casa || id == ospiti); }
 };
@@ -24,8 +25,8 @@ struct GaraLetta {
 };
 
 // The series of one round in slot order (only slots from `dal` to `al` when given).
-std::vector<SerieTabellone> leggiSerieTabellone(const QString& codice, int dal = 0, int al = 1 << 30) {
-    std::vector<SerieTabellone> r;
+std::vector<SerieLetta> leggiSerie(const QString& codice, int dal = 0, int al = 1 << 30) {
+    std::vector<SerieLetta> r;
     Cursore c = DbSav().query(QStringLiteral("SELECT Progr, Casa, Ospiti, V, P, Passa FROM %1 WHERE Serie = ? AND Progr BETWEEN ? AND ? "
                                              "ORDER BY Progr, rowid")
                                   .arg(TabSeriePlayoff()),
@@ -40,7 +41,7 @@ std::vector<SerieTabellone> leggiSerieTabellone(const QString& codice, int dal =
 QString inizioStagione() { return InizioStagioneConfronto(DbSav()).iso(); }
 
 // This season's games of a series, by date.
-std::vector<GaraLetta> leggiGare(const QString& codice, const SerieTabellone& s, const QString& inizio) {
+std::vector<GaraLetta> leggiGare(const QString& codice, const SerieLetta& s, const QString& inizio) {
     std::vector<GaraLetta> r;
     Cursore c =
         DbSav().query(QStringLiteral("SELECT Gio, Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND Casa IN (?, ?) AND Ospiti IN (?, ?) "
@@ -60,31 +61,31 @@ ClubTabellone club(int id) {
     return c;
 }
 
-const SerieTabellone* inSlot(const std::vector<SerieTabellone>& serie, int progr) {
-    for (const SerieTabellone& s : serie)
+const SerieLetta* inSlot(const std::vector<SerieLetta>& serie, int progr) {
+    for (const SerieLetta& s : serie)
         if (s.progr == progr) return &s;
     return nullptr;
 }
 
 // The club of series `s` (round `t`) that came through the series its
 // pairing's first source names: the upper cell of its pair.
-int superiore(const TurnoPlayoff& t, const SerieTabellone& s, const std::vector<SerieTabellone>& precedenti) {
+int superiore(const TurnoPlayoff& t, const SerieLetta& s, const std::vector<SerieLetta>& precedenti) {
     const TurnoPlayoff* prec = TurnoDiCodice(t.precedente);
     for (const CoppiaTurno& c : t.coppie) {
         if (t.base(0) + c.slot != s.progr || !prec) continue;
-        const SerieTabellone* da = inSlot(precedenti, prec->base(0) + c.a.n);
+        const SerieLetta* da = inSlot(precedenti, prec->base(0) + c.a.n);
         if (da && !da->conClub(s.casa) && da->conClub(s.ospiti)) return s.ospiti;
     }
     return s.casa;
 }
 
 // The series' wins, the upper club's first.
-QString vinte(const SerieTabellone& s, int upper) {
+QString vinte(const SerieLetta& s, int upper) {
     return upper == s.casa ? QStringLiteral("%1 - %2").arg(s.v).arg(s.p) : QStringLiteral("%1 - %2").arg(s.p).arg(s.v);
 }
 
 // One series as a row: the host of game 1 first.
-RigaTabellone riga(const QString& codice, const SerieTabellone& s, const QString& inizio, int* vintePrimo = nullptr,
+RigaTabellone riga(const QString& codice, const SerieLetta& s, const QString& inizio, int* vintePrimo = nullptr,
                    int* vinteSecondo = nullptr) {
     RigaTabellone r;
     const std::vector<GaraLetta> gare = leggiGare(codice, s, inizio);
@@ -106,6 +107,7 @@ RigaTabellone riga(const QString& codice, const SerieTabellone& s, const QString
 }
 
 }  // namespace
+}  // namespace tabellone
 
 QString SerieTabelloneIniziale(const QString& serie) {
     QString v = serie.toUpper();
@@ -140,30 +142,30 @@ VistaTabelloneA CaricaTabelloneA(const QString& livello) {
     const TurnoPlayoff& tq = *TurnoDiCodice(pre + QStringLiteral("QP"));
     const TurnoPlayoff& ts = *TurnoDiCodice(pre + QStringLiteral("SP"));
     const TurnoPlayoff& tf = *TurnoDiCodice(pre + QStringLiteral("FP"));
-    const std::vector<SerieTabellone> qp = leggiSerieTabellone(tq.codice), sp = leggiSerieTabellone(ts.codice),
-                                      fp = leggiSerieTabellone(tf.codice);
-    for (const SerieTabellone& s : qp) {
+    const std::vector<tabellone::SerieLetta> qp = tabellone::leggiSerie(tq.codice), sp = tabellone::leggiSerie(ts.codice),
+                                             fp = tabellone::leggiSerie(tf.codice);
+    for (const tabellone::SerieLetta& s : qp) {
         const int k = s.progr - tq.base(0) - 1;
         if (k < 0 || k >= 4) continue;
-        v.quarti[static_cast<size_t>(2 * k)] = club(s.casa);
-        v.quarti[static_cast<size_t>(2 * k + 1)] = club(s.ospiti);
-        v.punteggiQuarti[static_cast<size_t>(k)] = vinte(s, s.casa);
+        v.quarti[static_cast<size_t>(2 * k)] = tabellone::club(s.casa);
+        v.quarti[static_cast<size_t>(2 * k + 1)] = tabellone::club(s.ospiti);
+        v.punteggiQuarti[static_cast<size_t>(k)] = tabellone::vinte(s, s.casa);
     }
-    for (const SerieTabellone& s : sp) {
+    for (const tabellone::SerieLetta& s : sp) {
         const int k = s.progr - ts.base(0) - 1;
         if (k < 0 || k >= 2) continue;
-        const int su = superiore(ts, s, qp);
-        v.semifinali[static_cast<size_t>(2 * k)] = club(su);
-        v.semifinali[static_cast<size_t>(2 * k + 1)] = club(su == s.casa ? s.ospiti : s.casa);
-        v.punteggiSemifinali[static_cast<size_t>(k)] = vinte(s, su);
+        const int su = tabellone::superiore(ts, s, qp);
+        v.semifinali[static_cast<size_t>(2 * k)] = tabellone::club(su);
+        v.semifinali[static_cast<size_t>(2 * k + 1)] = tabellone::club(su == s.casa ? s.ospiti : s.casa);
+        v.punteggiSemifinali[static_cast<size_t>(k)] = tabellone::vinte(s, su);
     }
     if (!fp.empty()) {
-        const SerieTabellone& s = fp.front();
-        const int su = superiore(tf, s, sp);
-        v.finale[0] = club(su);
-        v.finale[1] = club(su == s.casa ? s.ospiti : s.casa);
-        v.punteggioFinale = vinte(s, su);
-        for (const GaraLetta& g : leggiGare(tf.codice, s, inizioStagione()))
+        const tabellone::SerieLetta& s = fp.front();
+        const int su = tabellone::superiore(tf, s, sp);
+        v.finale[0] = tabellone::club(su);
+        v.finale[1] = tabellone::club(su == s.casa ? s.ospiti : s.casa);
+        v.punteggioFinale = tabellone::vinte(s, su);
+        for (const tabellone::GaraLetta& g : tabellone::leggiGare(tf.codice, s, tabellone::inizioStagione()))
             if (g.giocata() && g.gio >= 1 && g.gio <= static_cast<int>(v.gareFinale.size()))
                 v.gareFinale[static_cast<size_t>(g.gio - 1)] = g.punteggio(su, QStringLiteral(" - "));
     }
@@ -172,14 +174,14 @@ VistaTabelloneA CaricaTabelloneA(const QString& livello) {
 
 std::array<RigaTabellone, 15> CaricaTabelloneB1() {
     std::array<RigaTabellone, 15> r;
-    const QString inizio = inizioStagione();
+    const QString inizio = tabellone::inizioStagione();
     const auto riempi = [&](const char* codice, int primaRiga, int righe) {
         const TurnoPlayoff& t = *TurnoDiCodice(QLatin1String(codice));
-        for (const SerieTabellone& s : leggiSerieTabellone(t.codice)) {
+        for (const tabellone::SerieLetta& s : tabellone::leggiSerie(t.codice)) {
             const int i = primaRiga + s.progr - t.base(0) - 1;
             if (i < primaRiga || i >= primaRiga + righe) continue;
             RigaTabellone& x = r[static_cast<size_t>(i)];
-            x = riga(t.codice, s, inizio);
+            x = tabellone::riga(t.codice, s, inizio);
             // The finals' winners promoted to A2 (not the B1RP winner, who goes on).
             if (s.passa != 0 && (t.codice == QLatin1String("B1FP") || t.codice == QLatin1String("B1XP"))) {
                 x.primoGrassetto = s.passa == x.primo.id;
@@ -200,15 +202,15 @@ VistaTabelloneGirone CaricaTabelloneGirone(const QString& girone) {
     const int g = IndiceGirone(girone);
     const QString livello = girone.left(2).toUpper();
     if (g < 0 || (livello != QLatin1String("B2") && livello != QLatin1String("C1"))) return v;
-    const QString inizio = inizioStagione();
+    const QString inizio = tabellone::inizioStagione();
     const std::pair<const char*, int> turni[] = {{"QP", 0}, {"SP", 4}, {"FP", 6}};
     for (const auto& [suffisso, primaRiga] : turni) {
         const TurnoPlayoff& t = *TurnoDiCodice(livello + QLatin1String(suffisso));
         const int base = t.base(g);
-        for (const SerieTabellone& s : leggiSerieTabellone(t.codice, base + 1, base + static_cast<int>(t.coppie.size()))) {
+        for (const tabellone::SerieLetta& s : tabellone::leggiSerie(t.codice, base + 1, base + static_cast<int>(t.coppie.size()))) {
             const size_t k = static_cast<size_t>(primaRiga + s.progr - base - 1);
             int a = -1, b = -1;
-            v.righe[k] = riga(t.codice, s, inizio, &a, &b);
+            v.righe[k] = tabellone::riga(t.codice, s, inizio, &a, &b);
             if (a >= 0) v.vinte[2 * k] = QString::number(a);
             if (b >= 0) v.vinte[2 * k + 1] = QString::number(b);
             QStringList fatte;
@@ -232,20 +234,21 @@ VistaPlayout CaricaPlayout(const QString& girone) {
     const int i = IndiceGirone(gr);
     const QString livello = gr.left(2);
     if (i < 0 || (livello != QLatin1String("B1") && livello != QLatin1String("B2"))) return v;
-    const QString inizio = inizioStagione();
+    const QString inizio = tabellone::inizioStagione();
     bool primoTurno = false;
     for (int turno = 0; turno < 2; ++turno) {
         const TurnoPlayoff& t = *TurnoDiCodice(livello + (turno == 0 ? QStringLiteral("O1") : QStringLiteral("O2")));
         const int base = t.base(i);
-        const std::vector<SerieTabellone> serie = leggiSerieTabellone(t.codice, base + 1, base + static_cast<int>(t.coppie.size()));
-        for (const SerieTabellone& s : serie) {
+        const std::vector<tabellone::SerieLetta> serie =
+            tabellone::leggiSerie(t.codice, base + 1, base + static_cast<int>(t.coppie.size()));
+        for (const tabellone::SerieLetta& s : serie) {
             SlotPlayout& x = v.slot[static_cast<size_t>(2 * turno + s.progr - base - 1)];
-            x.casa = club(s.casa);
-            x.ospiti = club(s.ospiti);
+            x.casa = tabellone::club(s.casa);
+            x.ospiti = tabellone::club(s.ospiti);
             x.vinteCasa = QString::number(s.v);
             x.vinteOspiti = QString::number(s.p);
             QStringList punti;
-            for (const GaraLetta& g : leggiGare(t.codice, s, inizio))
+            for (const tabellone::GaraLetta& g : tabellone::leggiGare(t.codice, s, inizio))
                 if (g.giocata()) punti << g.punteggio(g.casa, QStringLiteral("-"));
             x.punteggi = punti.join(QStringLiteral("; "));
         }
@@ -255,7 +258,7 @@ VistaPlayout CaricaPlayout(const QString& girone) {
             Cursore c = DbSav().query(
                 QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Posizione IN (13, 14) ORDER BY Posizione DESC").arg(TabSquadre()),
                 {gr});
-            for (size_t k = 2; k < 4 && c.next(); ++k) v.slot[k].casa = club(c.valore(0).toInt());
+            for (size_t k = 2; k < 4 && c.next(); ++k) v.slot[k].casa = tabellone::club(c.valore(0).toInt());
         }
     }
     return v;

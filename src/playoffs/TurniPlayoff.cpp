@@ -7,6 +7,7 @@
 
 namespace corvana {
 
+namespace turniplayoff {
 namespace {
 
 using F = FonteSerie;
@@ -104,12 +105,12 @@ std::vector<int> classifica(const QString& girone) {
     return r;
 }
 
-struct SerieTurno {
+struct SerieLetta {
     int casa = 0, ospiti = 0, passa = 0;
 };
 
-SerieTurno leggiSerieTurno(const QString& codice, int progr) {
-    SerieTurno s;
+SerieLetta leggiSerie(const QString& codice, int progr) {
+    SerieLetta s;
     Cursore c = DbSav().query(
         QStringLiteral("SELECT Casa, Ospiti, Passa FROM %1 WHERE Serie = ? AND Progr = ? ORDER BY rowid LIMIT 1").arg(TabSeriePlayoff()),
         {codice, progr});
@@ -124,12 +125,12 @@ int risolvi(const TurnoPlayoff& t, int i, const FonteSerie& f, const std::vector
         return f.n >= 1 && f.n <= static_cast<int>(tabella.size()) ? tabella[static_cast<size_t>(f.n - 1)] : 0;
     const TurnoPlayoff* prec = TurnoDiCodice(t.precedente);
     if (!prec) return 0;
-    const auto vincitore = [&](int slot) { return leggiSerieTurno(prec->codice, prec->base(i) + slot).passa; };
+    const auto vincitore = [&](int slot) { return leggiSerie(prec->codice, prec->base(i) + slot).passa; };
     switch (f.tipo) {
     case FonteSerie::Vincitore:
         return vincitore(f.n);
     case FonteSerie::Perdente: {
-        const SerieTurno s = leggiSerieTurno(prec->codice, prec->base(i) + f.n);
+        const SerieLetta s = leggiSerie(prec->codice, prec->base(i) + f.n);
         if (s.passa == 0) return 0;
         return s.passa == s.casa ? s.ospiti : s.casa;
     }
@@ -176,12 +177,13 @@ int creaGirone(const TurnoPlayoff& t, int i) {
 }
 
 }  // namespace
+}  // namespace turniplayoff
 
 void ScriviSerie(const TurnoPlayoff& t, int progr, int casa, int ospiti, int anno) {
     Database& db = DbSav();
     db.exec(QStringLiteral("INSERT INTO %1 (Serie, Progr, Casa, Ospiti, V, P, Passa) VALUES (?, ?, ?, ?, 0, 0, 0)").arg(TabSeriePlayoff()),
             {t.codice, progr, casa, ospiti});
-    const int primo = t.primo == PrimoCampo::Casa ? casa : meglioPiazzato(casa, ospiti);
+    const int primo = t.primo == PrimoCampo::Casa ? casa : turniplayoff::meglioPiazzato(casa, ospiti);
     const int secondo = primo == casa ? ospiti : casa;
     const QString ins = QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) "
                                        "VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0, 0)")
@@ -202,7 +204,7 @@ QString TurnoPlayoff::codiceGirone(int girone) const {
 }
 
 const std::vector<TurnoPlayoff>& TurniPlayoff() {
-    static const std::vector<TurnoPlayoff> turni = costruisciTurni();
+    static const std::vector<TurnoPlayoff> turni = turniplayoff::costruisciTurni();
     return turni;
 }
 
@@ -239,7 +241,7 @@ int CreaTurno(const QString& codice) {
     const TurnoPlayoff* t = TurnoDiCodice(codice);
     if (!t || !t->generato) return 0;
     int scritte = 0;
-    for (int i = 0; i < t->gironi(); ++i) scritte += creaGirone(*t, i);
+    for (int i = 0; i < t->gironi(); ++i) scritte += turniplayoff::creaGirone(*t, i);
     if (scritte > 0) SegnaPartiteUtente();
     return scritte;
 }
