@@ -25,15 +25,16 @@
 
 using namespace corvana;
 
+namespace applicazione {
 namespace {
 
-const char* const kFiglioApplicazione = "CORVANA_APPLICAZIONE_FIGLIO";
+const char* const kFiglio = "CORVANA_APPLICAZIONE_FIGLIO";
 
 // A check run in the child process, on the game's application object.
 class ApplicazioneFiglio : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (qEnvironmentVariableIsEmpty(kFiglioApplicazione)) GTEST_SKIP() << "run by the application test as its child process";
+        if (qEnvironmentVariableIsEmpty(kFiglio)) GTEST_SKIP() << "run by the application test as its child process";
         app_ = std::make_unique<Applicazione>(argc_, argv_);
     }
     void TearDown() override { app_.reset(); }
@@ -95,7 +96,7 @@ TEST_F(ApplicazioneFiglio, Finestre) {
 std::pair<QString, QString> Figlio(const char* nome) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QLatin1String(kFiglioApplicazione), QStringLiteral("1"));
+    env.insert(QLatin1String(kFiglio), QStringLiteral("1"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(env);
     p.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
@@ -130,3 +131,5 @@ TEST(Applicazione, ItsTooltipsAreReadableAndItsWindowComesBackInFrontAfterADialo
 }
 
 }  // namespace
+
+}  // namespace applicazione

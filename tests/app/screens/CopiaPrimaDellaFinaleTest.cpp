@@ -43,6 +43,7 @@
 
 using namespace corvana;
 
+namespace copiaprimadellafinale {
 namespace {
 
 using schermi::kSeme;
@@ -50,13 +51,13 @@ using schermi::kSeme;
 // either club of the eve's cases managing it.
 constexpr int kVigilia = 145;
 // Far more of the player's actions than any road here takes.
-constexpr int kAzioniVigilia = 400;
+constexpr int kAzioni = 400;
 
 const QString kCopiaSenzaSpazio = QStringLiteral(
     "Copia di sicurezza: Impossibile creare la copia di sicurezza: Il disco è pieno. Non si è perso nulla di quanto già salvato: "
     "liberare spazio sul disco e proseguire.");
 
-struct CasoVigilia {
+struct Caso {
     const char* nome;
     int squadra;        // the user's Serie A club
     int giorni;         // the days of the season played when the career is loaded
@@ -69,7 +70,7 @@ struct CasoVigilia {
     bool inCorsa = false;
 };
 
-const CasoVigilia kCasiVigilia[] = {
+const Caso kCasi[] = {
     {"finalista", 20, kVigilia, true, true, ""},
     {"eliminata_continua_fino", 5, kVigilia, false, false, "Riepilogo"},
     {"eliminata_avanza", 5, kVigilia, true, true, ""},
@@ -107,7 +108,7 @@ QStringList copie(const QString& dati) {
 // What the desk shows: each bar on show, and whether it takes clicks; on it,
 // every part on show: its text (whole, from its tooltip when cut) or its
 // picture, and whether it takes clicks.
-QString ScrivaniaVigilia(MDIMain* f) {
+QString Scrivania(MDIMain* f) {
     QStringList r;
     for (QWidget* barra : {static_cast<QWidget*>(f->alto()), static_cast<QWidget*>(f->lato()), static_cast<QWidget*>(f->bottom()),
                            static_cast<QWidget*>(f->classLato())}) {
@@ -125,7 +126,7 @@ QString ScrivaniaVigilia(MDIMain* f) {
     return r.join(u'\n');
 }
 
-struct EsitoVigilia {
+struct Esito {
     QString errore;
     Data finale;                // the day of game 1 of the final
     QString prima;              // the desk the player clicked, the disk full
@@ -153,8 +154,8 @@ struct EsitoVigilia {
 // the road's end. With `pieno`, the disk is full when the day of game 1 of
 // the final begins; the player frees the room once the desk is back, and
 // clicks the same button again.
-EsitoVigilia PercorriVigilia(const CasoVigilia& c, bool pieno) {
-    EsitoVigilia e;
+Esito Percorri(const Caso& c, bool pieno) {
+    Esito e;
     test::Giocatore g(kSeme);
     if (!test::CopiaStagioneGiocata(kSeme, g.cartella().percorso(), c.squadra, c.giorni)) {
         e.errore = QStringLiteral("la stagione giocata non si copia");
@@ -209,13 +210,13 @@ EsitoVigilia PercorriVigilia(const CasoVigilia& c, bool pieno) {
     MDIMain* f = g.frame();
     if (pieno) {
         if (!c.inCorsa) {
-            e.prima = ScrivaniaVigilia(f);
+            e.prima = Scrivania(f);
             disco.riempi();
         }
         g.scrivania(c.unGiorno);
-        if (c.inCorsa) g.gioca([&disco] { return disco.pieno(); }, kAzioniVigilia);
+        if (c.inCorsa) g.gioca([&disco] { return disco.pieno(); }, kAzioni);
         e.finale = GaraUnoDellaFinale().value_or(Data());
-        e.dopo = ScrivaniaVigilia(f);
+        e.dopo = Scrivania(f);
         e.partita = QStringLiteral("%1 %2").arg(statoFrame().partita.serie).arg(statoFrame().partita.giornata);
         e.barre = f->lato() && f->lato()->isVisible() && f->lato()->isEnabled() && f->bottom() && f->bottom()->isVisible() &&
                   f->bottom()->isEnabled() && f->classLato() && f->classLato()->isVisible();
@@ -235,8 +236,8 @@ EsitoVigilia PercorriVigilia(const CasoVigilia& c, bool pieno) {
     const Data oggi = ctx().DataCorrente;
     const qsizetype letti = g.messaggi().size();
     g.scrivania(c.unGiorno);
-    if (*c.meta) g.giocaFinoA(QLatin1String(c.meta), kAzioniVigilia);
-    else g.gioca([oggi] { return ctx().DataCorrente > oggi; }, kAzioniVigilia);
+    if (*c.meta) g.giocaFinoA(QLatin1String(c.meta), kAzioni);
+    else g.gioca([oggi] { return ctx().DataCorrente > oggi; }, kAzioni);
     e.errore = g.errore();
     if (!e.errore.isEmpty()) return e;
     e.meta = *c.meta ? (g.schermo(QLatin1String(c.meta)) ? QLatin1String(c.meta) : QStringLiteral("nessuno schermo"))
@@ -254,10 +255,10 @@ EsitoVigilia PercorriVigilia(const CasoVigilia& c, bool pieno) {
 }
 
 // The road of case `c` with the disk full at the copy, and without.
-void Confronta(const CasoVigilia& c) {
-    const EsitoVigilia senza = PercorriVigilia(c, false);
+void Confronta(const Caso& c) {
+    const Esito senza = Percorri(c, false);
     ASSERT_TRUE(senza.errore.isEmpty()) << senza.errore.toStdString();
-    const EsitoVigilia con = PercorriVigilia(c, true);
+    const Esito con = Percorri(c, true);
     ASSERT_TRUE(con.errore.isEmpty()) << con.errore.toStdString();
 
     // The first message the player reads is the copy's, once, in the game's words.
@@ -294,7 +295,7 @@ TEST(CopiaPrimaDellaFinale, ADiskWithoutRoomForTheCopyStopsTheDayInTheGamesWords
     if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
         GTEST_SKIP() << "the base database is not built";
     test::Applicazione();
-    for (const CasoVigilia& c : kCasiVigilia) {
+    for (const Caso& c : kCasi) {
         SCOPED_TRACE(c.nome);
         QString errore;
         ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore, c.squadra, c.giorni).isEmpty()) << errore.toStdString();
@@ -303,3 +304,5 @@ TEST(CopiaPrimaDellaFinale, ADiskWithoutRoomForTheCopyStopsTheDayInTheGamesWords
 }
 
 }  // namespace
+
+}  // namespace copiaprimadellafinale

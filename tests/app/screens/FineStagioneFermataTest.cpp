@@ -33,6 +33,7 @@
 
 using namespace corvana;
 
+namespace finestagionefermata {
 namespace {
 
 using schermi::kSeme;
@@ -44,7 +45,7 @@ enum class Strada { Caricata, Giocata };
 QString nomeStrada(Strada s) { return s == Strada::Caricata ? QStringLiteral("caricata") : QStringLiteral("giocata"); }
 void PrintTo(Strada s, std::ostream* os) { *os << nomeStrada(s).toStdString(); }
 
-struct EsitoFermata {
+struct Esito {
     QString errore;
     QStringList fermate;   // the messages of the season end's stop
     int clicSoloAlto = 0;  // the clicks on the top bar alone that took it up
@@ -107,8 +108,8 @@ void FotoDuranteLaCatena(MDIMain* f, const QString& nome) {
 // the disk fills just before the season end's first write of the road (the
 // summary's Continue; the last final's day), and the room is freed when the
 // game has said why it stopped.
-EsitoFermata PercorriFermata(Strada strada, std::optional<qint64> margine, const Pieno& pieno = {}) {
-    EsitoFermata esito;
+Esito Percorri(Strada strada, std::optional<qint64> margine, const Pieno& pieno = {}) {
+    Esito esito;
     const QString foto = pieno.foto.isEmpty() ? nomeStrada(strada) : pieno.foto;
     test::Giocatore g(pieno.seme ? pieno.seme : kSeme);
     const int giorni = strada == Strada::Giocata ? kGiorniFinoAllaFinale : 0;
@@ -215,7 +216,7 @@ const QString kBarraFermata = QStringLiteral("Fare clic per riprendere la chiusu
 
 // The first message the player reads once the disk is full is the stop's,
 // in the game's words: why it stopped, and how to go on.
-::testing::AssertionResult PrimaLaFermata(const EsitoFermata& e) {
+::testing::AssertionResult PrimaLaFermata(const Esito& e) {
     const QString prima = e.conDiscoPieno.value(0);
     if (prima.startsWith(QStringLiteral("Fine stagione: La chiusura della stagione si è interrotta: Il disco è pieno.")) &&
         prima.endsWith(QLatin1String("fare clic sulla barra in alto.")))
@@ -226,7 +227,7 @@ const QString kBarraFermata = QStringLiteral("Fare clic per riprendere la chiusu
 
 // A take-up showed `titolo` (any window, when empty), and no window of it
 // stood under the bar's line that says the season end is stopped.
-::testing::AssertionResult RipresaSenzaRigaRossa(const EsitoFermata& e, const QString& titolo = {}) {
+::testing::AssertionResult RipresaSenzaRigaRossa(const Esito& e, const QString& titolo = {}) {
     if (titolo.isEmpty() ? e.inRipresa.isEmpty() : !e.inRipresa.contains(titolo))
         return ::testing::AssertionFailure() << "no \"" << titolo.toStdString()
                                              << "\" window in the take-up: " << e.inRipresa.join(QStringLiteral(", ")).toStdString();
@@ -249,7 +250,7 @@ protected:
 
 TEST_P(FineStagioneFermata, IsTakenUpByAClickOnTheTopBarOnceTheDiskHasRoomAndEndsAsWithoutTheFault) {
     const Strada strada = GetParam();
-    const EsitoFermata fermata = PercorriFermata(strada, 96 * 1024);
+    const Esito fermata = Percorri(strada, 96 * 1024);
     ASSERT_TRUE(fermata.errore.isEmpty()) << fermata.errore.toStdString();
     // Stopped once, in the game's words: why, and how to go on.
     ASSERT_EQ(fermata.fermate.size(), 1) << fermata.fermate.join(u'\n').toStdString();
@@ -272,7 +273,7 @@ TEST_P(FineStagioneFermata, IsTakenUpByAClickOnTheTopBarOnceTheDiskHasRoomAndEnd
     EXPECT_TRUE(PrimaLaFermata(fermata));
     EXPECT_TRUE(RipresaSenzaRigaRossa(fermata));
 
-    const EsitoFermata senza = PercorriFermata(strada, std::nullopt);
+    const Esito senza = Percorri(strada, std::nullopt);
     ASSERT_TRUE(senza.errore.isEmpty()) << senza.errore.toStdString();
     EXPECT_TRUE(senza.fermate.isEmpty());
     EXPECT_EQ(senza.clicSoloAlto, 0);
@@ -320,7 +321,7 @@ TEST_P(FineStagioneFermataInCoda, TheAwardsWindowGivesWayToTheBarAndComesBackInP
     pieno.dopo = PassoPrima(passo);
     pieno.ancoraPieno = 1;
     pieno.foto = QStringLiteral("premi_%1").arg(static_cast<int>(passo));
-    const EsitoFermata fermata = PercorriFermata(Strada::Caricata, 0, pieno);
+    const Esito fermata = Percorri(Strada::Caricata, 0, pieno);
     ASSERT_TRUE(fermata.errore.isEmpty()) << fermata.errore.toStdString();
     EXPECT_EQ(fermata.fattoAllaFermata, (QList<PassoFineStagione>{pieno.dopo, pieno.dopo}));
     EXPECT_TRUE(PrimaLaFermata(fermata));
@@ -334,7 +335,7 @@ TEST_P(FineStagioneFermataInCoda, TheAwardsWindowGivesWayToTheBarAndComesBackInP
     EXPECT_TRUE(RipresaSenzaRigaRossa(fermata));
     EXPECT_TRUE(fermata.nuovaStagione);
 
-    const EsitoFermata senza = PercorriFermata(Strada::Caricata, std::nullopt);
+    const Esito senza = Percorri(Strada::Caricata, std::nullopt);
     ASSERT_TRUE(senza.errore.isEmpty()) << senza.errore.toStdString();
     EXPECT_EQ(test::TabelleDiverse(fermata.impronta, senza.impronta), "");
 }
@@ -354,7 +355,7 @@ TEST_F(FineStagioneFermataCaricata, AtTheAwardsContinueTheSummersStartStopsAndIs
     Pieno pieno;
     pieno.aiPremi = true;
     pieno.foto = QStringLiteral("premi_continua");
-    const EsitoFermata fermata = PercorriFermata(Strada::Caricata, 0, pieno);
+    const Esito fermata = Percorri(Strada::Caricata, 0, pieno);
     // The stop's message first, though the desk was rebuilt with the disk
     // full before the Continue (the player clicked the top bar over the
     // awards): the save stamp it could not write is no word of its own.
@@ -369,7 +370,7 @@ TEST_F(FineStagioneFermataCaricata, AtTheAwardsContinueTheSummersStartStopsAndIs
     EXPECT_TRUE(RipresaSenzaRigaRossa(fermata));
     EXPECT_TRUE(fermata.nuovaStagione);
 
-    const EsitoFermata senza = PercorriFermata(Strada::Caricata, std::nullopt);
+    const Esito senza = Percorri(Strada::Caricata, std::nullopt);
     ASSERT_TRUE(senza.errore.isEmpty()) << senza.errore.toStdString();
     EXPECT_EQ(test::TabelleDiverse(fermata.impronta, senza.impronta), "");
 }
@@ -387,16 +388,18 @@ TEST_F(FineStagioneFermataCaricata, TheTakeUpsStaffDeparturesStandUnderABarThatN
     Pieno pieno;
     pieno.seme = kSemePartenze;
     pieno.foto = QStringLiteral("partenze");
-    const EsitoFermata fermata = PercorriFermata(Strada::Caricata, 96 * 1024, pieno);
+    const Esito fermata = Percorri(Strada::Caricata, 96 * 1024, pieno);
     ASSERT_TRUE(fermata.errore.isEmpty()) << fermata.errore.toStdString();
     EXPECT_EQ(fermata.fattoAllaFermata, QList<PassoFineStagione>{PassoFineStagione::Riepilogo});
     EXPECT_TRUE(PrimaLaFermata(fermata));
     EXPECT_TRUE(RipresaSenzaRigaRossa(fermata, QStringLiteral("Staff")));
     EXPECT_TRUE(fermata.nuovaStagione);
 
-    const EsitoFermata senza = PercorriFermata(Strada::Caricata, std::nullopt, pieno);
+    const Esito senza = Percorri(Strada::Caricata, std::nullopt, pieno);
     ASSERT_TRUE(senza.errore.isEmpty()) << senza.errore.toStdString();
     EXPECT_EQ(test::TabelleDiverse(fermata.impronta, senza.impronta), "");
 }
 
 }  // namespace
+
+}  // namespace finestagionefermata

@@ -77,12 +77,12 @@ namespace corvana::impaginazione {
 
 namespace {
 
-const char* const kFiglioImpaginazione = "CORVANA_IMPAGINAZIONE_FIGLIO";
+const char* const kFiglio = "CORVANA_IMPAGINAZIONE_FIGLIO";
 
 // The walk itself, in the process of its own that the layout test below
 // starts on a display as large as the player's.
 TEST(ImpaginazioneFiglio, EveryScreenOfTheTable) {
-    if (qEnvironmentVariableIsEmpty(kFiglioImpaginazione)) GTEST_SKIP() << "run by the layout test in a process of its own";
+    if (qEnvironmentVariableIsEmpty(kFiglio)) GTEST_SKIP() << "run by the layout test in a process of its own";
     test::Applicazione();
     const QSize display = QGuiApplication::primaryScreen()->size();
     if (display.width() < 1280 || display.height() < 1024) GTEST_SKIP() << "a display of 1280x1024 is needed";
@@ -108,7 +108,7 @@ TEST(Impaginazione, EveryScreenOfTheTableReadableAt1280x1024WithTheBasesLongestN
     QString errore;
     ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore, kClub).isEmpty()) << errore.toStdString();
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QLatin1String(kFiglioImpaginazione), QStringLiteral("1"));
+    ambiente.insert(QLatin1String(kFiglio), QStringLiteral("1"));
     ambiente.remove(QStringLiteral("GTEST_OUTPUT"));  // the report of this process is this one's own
     QTemporaryFile schermo;
     const QString piattaforma = ambiente.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

@@ -36,6 +36,7 @@
 
 using namespace corvana;
 
+namespace scrivaniadopolaripresa {
 namespace {
 
 using schermi::kSeme;
@@ -51,7 +52,7 @@ enum class Estate { Sorteggio, Convocazioni, Amichevoli };
 // career loaded in a new game (the one before quit with the stop told).
 enum class Ripresa { Clic, Caricamento };
 
-struct CasoRipresa {
+struct Caso {
     const char* nome;
     Estate estate;
     // The step whose write meets the full disk (Premi: the summer's start at
@@ -66,7 +67,7 @@ struct CasoRipresa {
 
 const QString kSorteggio = QStringLiteral("SorteggioOlimpiadi");
 // Far more of the player's actions than a season end takes to its summer.
-constexpr int kAzioniRipresa = 300;
+constexpr int kAzioni = 300;
 
 int PartiteGiocate() { return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0").arg(TabCalendario())).toInt(); }
 
@@ -157,7 +158,7 @@ QList<QWidget*> Finestre(MDIMain* f) {
 }
 
 // One walk of the season end.
-struct EsitoRipresa {
+struct Esito {
     QString errore;
     QMap<QString, QString> scrivanie;  // the desk at each window's first showing, by window
     QStringList fermate;               // the stop's messages
@@ -217,8 +218,8 @@ struct Partita {
 // The road without the stop to the summer's window of `estate`, the desk
 // read at each window. There, a click on the top bar brings no day's button
 // back, and no day runs.
-EsitoRipresa SenzaFermata(Estate estate, const QString& ultima, const QString& foto) {
-    EsitoRipresa e;
+Esito SenzaFermata(Estate estate, const QString& ultima, const QString& foto) {
+    Esito e;
     Partita p(estate);
     if (!p.pronta) {
         e.errore = QStringLiteral("la stagione giocata non si copia");
@@ -229,7 +230,7 @@ EsitoRipresa SenzaFermata(Estate estate, const QString& ultima, const QString& f
         if (!e.scrivanie.contains(s->objectName())) e.scrivanie.insert(s->objectName(), Scrivania(g.frame()));
     });
     g.avvia();
-    QWidget* s = g.giocaFinoA(ultima, kAzioniRipresa);
+    QWidget* s = g.giocaFinoA(ultima, kAzioni);
     e.errore = g.errore();
     if (!s) return e;
     e.scrivanie.insert(ultima, Scrivania(g.frame()));
@@ -244,13 +245,13 @@ EsitoRipresa SenzaFermata(Estate estate, const QString& ultima, const QString& f
 // and any other window the player went through before the first; at the
 // last, no day runs from the desk behind it, and a click on the top bar
 // brings none of the desk back.
-void PercorriFinestre(const CasoRipresa& caso, test::Giocatore& g, EsitoRipresa& e) {
+void PercorriFinestre(const Caso& caso, test::Giocatore& g, Esito& e) {
     g.osservaSchermi([&](QWidget* s) {
         const bool ripresa = caso.ripresa == Ripresa::Clic ? g.clicSoloAlto() > 0 : g.passiEseguiti(QStringLiteral("Continua")) > 0;
         if (ripresa && e.ultima.isEmpty() && s->objectName() != QLatin1String("Continua")) e.prima << s->objectName();
     });
     for (const QString& n : caso.finestre) {
-        QWidget* s = g.giocaFinoA(n, kAzioniRipresa);
+        QWidget* s = g.giocaFinoA(n, kAzioni);
         if (!s) break;
         if (!e.scrivanie.contains(n)) e.scrivanie.insert(n, Scrivania(g.frame()));
         e.ultima = n;
@@ -266,8 +267,8 @@ void PercorriFinestre(const CasoRipresa& caso, test::Giocatore& g, EsitoRipresa&
 // The road of `caso`: the full disk met in its step, the stop told, the room
 // freed, the season end taken up as the case says; then on to its last
 // window, the desk read at each of its windows.
-EsitoRipresa ConFermata(const CasoRipresa& caso) {
-    EsitoRipresa e;
+Esito ConFermata(const Caso& caso) {
+    Esito e;
     QTemporaryDir salvata;
     {
         Partita p(caso.estate);
@@ -292,8 +293,8 @@ EsitoRipresa ConFermata(const CasoRipresa& caso) {
         g.avvia();
         if (caso.ripresa == Ripresa::Caricamento) {
             // the game quit with the stop told: the career as the disk holds it
-            if (caso.passo == PassoFineStagione::Nessuno) g.giocaFinoA(caso.finestre.front(), kAzioniRipresa);
-            else g.gioca([] { return corvana::FineStagioneFermata(); }, kAzioniRipresa);
+            if (caso.passo == PassoFineStagione::Nessuno) g.giocaFinoA(caso.finestre.front(), kAzioni);
+            else g.gioca([] { return corvana::FineStagioneFermata(); }, kAzioni);
             e.errore = g.errore();
             ImpostaGuastoFineStagione(PassoFineStagione::Nessuno, {});
             if (!e.errore.isEmpty() || !p.salva(salvata.path() + u'/')) return e;
@@ -325,7 +326,7 @@ TEST(ScrivaniaDopoLaRipresa, EachTakeUpLandsOnTheWindowAndTheDeskOfTheRoadWithou
     test::Applicazione();
     using P = PassoFineStagione;
     const QString amichevoli = QStringLiteral("Amichevoli"), convocazioni = QStringLiteral("Convocazioni");
-    const std::vector<CasoRipresa> casi{
+    const std::vector<Caso> casi{
         {"riepilogo", Estate::Sorteggio, P::PremiSponsor, Ripresa::Clic, {QStringLiteral("Riepilogo")}},
         {"cambio_squadra", Estate::Sorteggio, P::Staff, Ripresa::Clic, {QStringLiteral("CambiaSquadra")}},
         {"rinnovo", Estate::Sorteggio, P::ContoRovescia, Ripresa::Clic, {QStringLiteral("RinnContratti")}},
@@ -340,19 +341,18 @@ TEST(ScrivaniaDopoLaRipresa, EachTakeUpLandsOnTheWindowAndTheDeskOfTheRoadWithou
         // a quit on the call-ups: the load brings them back
         {"convocazioni_caricate", Estate::Convocazioni, P::Nessuno, Ripresa::Caricamento, {convocazioni}},
     };
-    std::map<Estate, EsitoRipresa> senza;
+    std::map<Estate, Esito> senza;
     for (const auto& [estate, ultima] : {std::pair{Estate::Sorteggio, kSorteggio}, std::pair{Estate::Convocazioni, convocazioni},
                                          std::pair{Estate::Amichevoli, amichevoli}}) {
         SCOPED_TRACE("senza fermata, " + Nome(estate));
-        EsitoRipresa e =
-            SenzaFermata(estate, ultima, QStringLiteral("ripresa_senza_fermata_%1.png").arg(QString::fromStdString(Nome(estate))));
+        Esito e = SenzaFermata(estate, ultima, QStringLiteral("ripresa_senza_fermata_%1.png").arg(QString::fromStdString(Nome(estate))));
         ASSERT_TRUE(e.errore.isEmpty()) << e.errore.toStdString();
         ASSERT_EQ(e.ultima, ultima);
         senza[estate] = e;
     }
-    for (const CasoRipresa& c : casi) {
+    for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        const EsitoRipresa e = ConFermata(c);
+        const Esito e = ConFermata(c);
         ASSERT_TRUE(e.errore.isEmpty()) << e.errore.toStdString();
         EXPECT_EQ(e.prima, QStringList()) << "the take-up's first window is not " << c.finestre.front().toStdString();
         EXPECT_EQ(e.ultima, c.finestre.back());
@@ -371,3 +371,5 @@ TEST(ScrivaniaDopoLaRipresa, EachTakeUpLandsOnTheWindowAndTheDeskOfTheRoadWithou
 }
 
 }  // namespace
+
+}  // namespace scrivaniadopolaripresa

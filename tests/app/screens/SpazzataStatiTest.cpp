@@ -42,7 +42,7 @@ namespace corvana::test {
 namespace {
 
 // Far more of the player's actions than the road to a state takes.
-constexpr int kAzioniSpazzata = 3000;
+constexpr int kAzioni = 3000;
 
 // A moment of the road a window is swept at, and whether the game is at it
 // now: for a window the row sweeps twice (the national calendar, and again
@@ -284,7 +284,7 @@ TEST_P(SpazzataStati, EachWindowOfTheStateSweptWhereTheGamePutsItWithEveryReadAn
                     if (!spazzata(d)) return false;
                 return true;
             },
-            kAzioniSpazzata);
+            kAzioni);
         EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
         for (const DaSpazzare& d : s.finestre)
             EXPECT_TRUE(spazzata(d)) << Chiave(d).toStdString() << " not swept with both refusals on the road from "

@@ -26,9 +26,10 @@
 using namespace corvana;
 using test::FixtureCarriera;
 
+namespace altodopoilclic {
 namespace {
 
-struct CasoDelClic {
+struct Caso {
     const char* nome;
     void (*prima)(FixtureCarriera&);  // the club before the road
     // the clicks up to the screen of the click, then the click
@@ -37,7 +38,7 @@ struct CasoDelClic {
     const char* resta;  // the screen open after the click
 };
 
-void PrintTo(const CasoDelClic& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
 
 // What the top bar shows, a line a caption or picture on it with the stars'
 // widths.
@@ -66,7 +67,7 @@ void TrediciGiocatori(FixtureCarriera& f) {
         f.giocatore(30 + posiz, FixtureCarriera::kSquadraUtente, QStringLiteral("G"), posiz == 13 ? 990 : 700, {{"Posiz", posiz}});
 }
 
-const CasoDelClic kCasiDelClic[] = {
+const Caso kCasi[] = {
     {"CessioneAccettata", OffertaPerIlDueForte, test::ApriContratti,
      [](QWidget* w) { test::DallaRiga<MsgVendi>(w, 2, &Contratti::RigaRoster::Lock, [](MsgVendi* d) { test::Clicca(d->Command1); }); },
      "Contratti"},
@@ -107,10 +108,10 @@ public:
     std::unique_ptr<MDIMain> frame;
 };
 
-class AltoDopoIlClic : public ::testing::TestWithParam<CasoDelClic> {};
+class AltoDopoIlClic : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(AltoDopoIlClic, WithItsScreenStillOpenTheTopBarShowsTheClubAsADeskRebuiltAfreshDoes) {
-    const CasoDelClic& c = GetParam();
+    const Caso& c = GetParam();
     FrameDellaCarriera fc(c.prima);
     MDIMain& frame = *fc.frame;
     const QStringList primaDelClic = VistaDellAlto(frame.alto());
@@ -131,15 +132,15 @@ TEST_P(AltoDopoIlClic, WithItsScreenStillOpenTheTopBarShowsTheClubAsADeskRebuilt
     EXPECT_TRUE(vistoDisegnato == frame.alto()->grab().toImage());
 }
 
-INSTANTIATE_TEST_SUITE_P(Desk, AltoDopoIlClic, ::testing::ValuesIn(kCasiDelClic),
-                         [](const ::testing::TestParamInfo<CasoDelClic>& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Desk, AltoDopoIlClic, ::testing::ValuesIn(kCasi),
+                         [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
 
 // The change of the line-up committed, the top bar cannot be read after it
 // (the calendar, for its date and match, refused): the click stands as a
 // click that worked, and the player reads why the bar could not be read
 // under the desk's title, not that nothing was changed.
 TEST(AltoIlleggibileDopoIlClic, TheClickStandsAndTheBarsFailureIsToldUnderTheDesksTitle) {
-    const CasoDelClic& cambio = kCasiDelClic[2];
+    const Caso& cambio = kCasi[2];
     FrameDellaCarriera fc(cambio.prima);
     MDIMain& frame = *fc.frame;
     const QPointer<QWidget> w = cambio.apri(frame);
@@ -162,3 +163,5 @@ TEST(AltoIlleggibileDopoIlClic, TheClickStandsAndTheBarsFailureIsToldUnderTheDes
 }
 
 }  // namespace
+
+}  // namespace altodopoilclic

@@ -26,22 +26,23 @@
 using namespace corvana;
 using test::FixtureCarriera;
 
+namespace eseguiazione {
 namespace {
 
 // A click's work: two draws and a row written, then its end.
-enum class FineAzione { RifiutoDelDatabase, ErroreDelGioco, NonUnErrore, DopoUnaConferma };
+enum class Fine { RifiutoDelDatabase, ErroreDelGioco, NonUnErrore, DopoUnaConferma };
 
-struct CasoAzione {
+struct Caso {
     const char* nome;
-    FineAzione fine;
+    Fine fine;
     const char* detto;     // what the player reads, "Title: text"
     bool rigaScritta;      // the row stays written
     int estrazioniTenute;  // of the click's draws, those that do not come again
 };
 
-void PrintTo(const CasoAzione& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
 
-class EseguiAzioneTest : public ::testing::TestWithParam<CasoAzione> {
+class EseguiAzioneTest : public ::testing::TestWithParam<Caso> {
 protected:
     void SetUp() override {
         test::RifiutaScrittura(f.sav(), QStringLiteral("INSERT"), f.tab("Tab_"), QStringLiteral("NEW.Chiave = 'RIFIUTATA'"));
@@ -61,20 +62,20 @@ protected:
 };
 
 TEST_P(EseguiAzioneTest, AFailureIsToldUnderTheTitleWithWhatIsTrueAndEndsContinueUntil) {
-    const CasoAzione& c = GetParam();
+    const Caso& c = GetParam();
     ImpostaSeme(5);
     std::array<double, 2> estratte{};
     const auto azione = [&] {
         estratte[0] = Rnd();
-        if (c.fine == FineAzione::DopoUnaConferma) {
+        if (c.fine == Fine::DopoUnaConferma) {
             scrivi("PROVA");
         } else {
             // written inside the work that fails: rolled back with it
             Transazione t(f.sav());
             f.inserisci(f.tab("Tab_"), {{"Chiave", "PROVA"}, {"Valore", "1"}});
             estratte[1] = Rnd();
-            if (c.fine == FineAzione::ErroreDelGioco) throw std::logic_error("assegnazioni fuori ordine");
-            if (c.fine == FineAzione::NonUnErrore) throw 7;
+            if (c.fine == Fine::ErroreDelGioco) throw std::logic_error("assegnazioni fuori ordine");
+            if (c.fine == Fine::NonUnErrore) throw 7;
             f.inserisci(f.tab("Tab_"), {{"Chiave", "RIFIUTATA"}});
             t.conferma();
         }
@@ -95,16 +96,15 @@ TEST_P(EseguiAzioneTest, AFailureIsToldUnderTheTitleWithWhatIsTrueAndEndsContinu
 INSTANTIATE_TEST_SUITE_P(
     Fini, EseguiAzioneTest,
     ::testing::Values(
-        CasoAzione{"RifiutoDelDatabase", FineAzione::RifiutoDelDatabase,
-                   "Prova: Operazione non riuscita, nulla è stato modificato: Errore interno del database (codice 19).", false, 0},
-        CasoAzione{"ErroreDelGioco", FineAzione::ErroreDelGioco,
-                   "Prova: Operazione non riuscita, nulla è stato modificato: Errore interno del gioco (assegnazioni fuori ordine).", false,
-                   0},
-        CasoAzione{"NonUnErrore", FineAzione::NonUnErrore,
-                   "Prova: Operazione non riuscita, nulla è stato modificato: Errore interno del gioco (eccezione sconosciuta).", false, 0},
+        Caso{"RifiutoDelDatabase", Fine::RifiutoDelDatabase,
+             "Prova: Operazione non riuscita, nulla è stato modificato: Errore interno del database (codice 19).", false, 0},
+        Caso{"ErroreDelGioco", Fine::ErroreDelGioco,
+             "Prova: Operazione non riuscita, nulla è stato modificato: Errore interno del gioco (assegnazioni fuori ordine).", false, 0},
+        Caso{"NonUnErrore", Fine::NonUnErrore,
+             "Prova: Operazione non riuscita, nulla è stato modificato: Errore interno del gioco (eccezione sconosciuta).", false, 0},
         // the first draw went with the committed row; the second comes again
-        CasoAzione{"DopoUnaConferma", FineAzione::DopoUnaConferma, "Prova: Errore interno del database (codice 19).", true, 1}),
-    [](const ::testing::TestParamInfo<CasoAzione>& i) { return std::string(i.param.nome); });
+        Caso{"DopoUnaConferma", Fine::DopoUnaConferma, "Prova: Errore interno del database (codice 19).", true, 1}),
+    [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
 
 // The game ending while an action waits for the person passes through the
 // runner to where the person started it: nothing told, nothing written.
@@ -135,7 +135,7 @@ TEST(EseguiAzioneFermata, OnlyAClickThatStopsTheSeasonEndTellsTheStopAndOnce) {
         FermaFineStagione();
         throw ErroreDb(QLatin1String(perche));
     };
-    struct CasoAzione {
+    struct Caso {
         const char* nome;
         bool fermataPrima;  // a stop stands before the click
         std::function<void()> clic;
@@ -143,7 +143,7 @@ TEST(EseguiAzioneFermata, OnlyAClickThatStopsTheSeasonEndTellsTheStopAndOnce) {
     };
     const QString fermata = QLatin1String(kTitoloFineStagione) + QStringLiteral(": ") + TestoFineStagioneFermata();
     const QString propria = QStringLiteral("Prova: Operazione non riuscita, nulla è stato modificato: %1");
-    const CasoAzione casi[] = {
+    const Caso casi[] = {
         {"a failure of its own while the stop stands",
          true,
          [] { throw ErroreDb(QStringLiteral("scrittura rifiutata")); },
@@ -166,7 +166,7 @@ TEST(EseguiAzioneFermata, OnlyAClickThatStopsTheSeasonEndTellsTheStopAndOnce) {
     };
     FixtureCarriera f;
     test::DeskDiProva desk;
-    for (const CasoAzione& c : casi) {
+    for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         ctx().StagioneFinita = true;
         ctx().SlotFineStagioneFermata = c.fermataPrima ? ctx().SlotCarriera : 0;
@@ -261,7 +261,7 @@ std::array<double, 4> EstrazioniDelSeme() {
 // inside it, which keeps those before it). When the action then fails too,
 // all of its own draws come back, as for any click.
 TEST(AzioneAnnidata, ARefusedOpeningInsideAnActionPutsBackItsOwnDrawsAlone) {
-    struct CasoAzione {
+    struct Caso {
         const char* nome;
         bool confermaDentro;  // the opening commits a row before its refused write
         bool fuoriFallisce;   // the action around it fails after it
@@ -270,14 +270,14 @@ TEST(AzioneAnnidata, ARefusedOpeningInsideAnActionPutsBackItsOwnDrawsAlone) {
     };
     // The seed's draws r0 r1 r2 r3: the action draws r0 before the opening;
     // the opening draws r1 r2 (r1 committed with its row in some cases).
-    const CasoAzione casi[] = {
+    const Caso casi[] = {
         {"l'azione prosegue", false, false, 1, 2},
         {"l'azione prosegue dopo una conferma nell'apertura", true, false, 2, 3},
         {"l'azione poi fallisce", false, true, 1, 0},
         {"l'azione poi fallisce dopo una conferma nell'apertura", true, true, 2, 2},
     };
     const std::array<double, 4> r = EstrazioniDelSeme();
-    for (const CasoAzione& c : casi) {
+    for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         FixtureCarriera f;
         test::DeskDiProva desk;
@@ -356,3 +356,5 @@ TEST(AzioneAnnidata, AnOpeningRefusedInsideAnotherScreensOpeningIsThatScreensAlo
     }
     autopilota().svuota();
 }
+
+}  // namespace eseguiazione

@@ -27,6 +27,7 @@
 using namespace corvana;
 using test::FixtureCarriera;
 
+namespace fabbricafallita {
 namespace {
 
 const QString kFabbrica = QStringLiteral("ProvaFabbrica");
@@ -39,50 +40,50 @@ enum class Dove {
     AttesaDellAzione  // by a click in a window the action waits on, inside its transaction
 };
 // How its making ends.
-enum class FineFabbrica { LetturaRifiutata, DiscoGuasto, FineDelGioco };
+enum class Fine { LetturaRifiutata, DiscoGuasto, FineDelGioco };
 
-struct CasoFabbrica {
+struct Caso {
     const char* nome;
     Dove dove;
-    FineFabbrica fine;
+    Fine fine;
     std::optional<bool> aperta;  // ApriSchermo's answer, when it returned one
     const char* titolo;          // the title the failure is told under, if it is told
     bool azioneRiuscita;         // the action around it, where there is one
     bool estrazioneRipresa;      // the draw the making made comes again
 };
 
-void PrintTo(const CasoFabbrica& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
 
 // clang-format off
-const CasoFabbrica kCasiFabbrica[] = {
+const Caso kCasi[] = {
     // a screen that cannot be made is refused, and told under its title
-    {"FromAClick", Dove::Clic, FineFabbrica::LetturaRifiutata, false, "Fabbrica", true, true},
+    {"FromAClick", Dove::Clic, Fine::LetturaRifiutata, false, "Fabbrica", true, true},
     // a step of the action fails the action, as its other steps do
-    {"AsAStepOfAnAction", Dove::PassoDellAzione, FineFabbrica::LetturaRifiutata, std::nullopt, "Azione", false, true},
+    {"AsAStepOfAnAction", Dove::PassoDellAzione, Fine::LetturaRifiutata, std::nullopt, "Azione", false, true},
     // a page opened while the action waits is that page's alone: the action goes on
-    {"WhileAnActionWaits", Dove::AttesaDellAzione, FineFabbrica::LetturaRifiutata, false, "Fabbrica", true, true},
+    {"WhileAnActionWaits", Dove::AttesaDellAzione, Fine::LetturaRifiutata, false, "Fabbrica", true, true},
     // the read that ended the transaction fails the action whole
-    {"WhileAnActionWaitsOnADiskThatEndsItsTransaction", Dove::AttesaDellAzione, FineFabbrica::DiscoGuasto, std::nullopt, "Azione", false, true},
+    {"WhileAnActionWaitsOnADiskThatEndsItsTransaction", Dove::AttesaDellAzione, Fine::DiscoGuasto, std::nullopt, "Azione", false, true},
     // the game ending passes through, told nowhere
-    {"AsTheGameEnds", Dove::Clic, FineFabbrica::FineDelGioco, std::nullopt, nullptr, true, true},
+    {"AsTheGameEnds", Dove::Clic, Fine::FineDelGioco, std::nullopt, nullptr, true, true},
 };
 // clang-format on
 
-class FabbricaFallita : public ::testing::TestWithParam<CasoFabbrica> {};
+class FabbricaFallita : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(FabbricaFallita, TheScreenIsNotMadeAndItsFailureEndsWhereItsAskerSays) {
-    const CasoFabbrica& c = GetParam();
+    const Caso& c = GetParam();
     FixtureCarriera f;
     test::DeskDiProva desk;
     const QString tabella = f.tab(QStringLiteral("Tab_"));
     RegistroSchermi::istanza().registra(kFabbrica, QStringLiteral("Fabbrica"), [&](QWidget* d, const ParametriSchermo&) -> QWidget* {
         // a draw of the game's, as a screen that draws as it is made marks it
         DelGioco([] { return Rnd(); });
-        if (c.fine == FineFabbrica::FineDelGioco) throw Interruzione{};
+        if (c.fine == Fine::FineDelGioco) throw Interruzione{};
         f.sav().scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(tabella));
         return new QWidget(d);
     });
-    test::RifiutaLettura(f.sav(), tabella, {}, c.fine == FineFabbrica::DiscoGuasto ? test::Rifiuto::Disco : test::Rifiuto::Motore);
+    test::RifiutaLettura(f.sav(), tabella, {}, c.fine == Fine::DiscoGuasto ? test::Rifiuto::Disco : test::Rifiuto::Motore);
     ImpostaSeme(5);
     const double primaEstrazione = Rnd();
     ImpostaSeme(5);
@@ -145,7 +146,9 @@ TEST_P(FabbricaFallita, TheScreenIsNotMadeAndItsFailureEndsWhereItsAskerSays) {
     schermo->close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Schermi, FabbricaFallita, ::testing::ValuesIn(kCasiFabbrica),
-                         [](const ::testing::TestParamInfo<CasoFabbrica>& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Schermi, FabbricaFallita, ::testing::ValuesIn(kCasi),
+                         [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
 
 }  // namespace
+
+}  // namespace fabbricafallita

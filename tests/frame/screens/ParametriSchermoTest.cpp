@@ -11,9 +11,10 @@
 
 using namespace corvana;
 
+namespace parametrischermo {
 namespace {
 
-struct CasoParametri {
+struct Caso {
     ParametriSchermo parametri;
     int letto;       // what the screen read
     bool segnalato;  // a key it does not name was reported
@@ -22,10 +23,9 @@ struct CasoParametri {
 // Opens the screen `nome` (through `apri`, which gives back what it read)
 // with each case's parameters: a key the screen does not name is reported
 // on stderr, by the screen's name, and in the message box.
-void VerificaParametri(const char* nome, const std::function<int(const ParametriSchermo&)>& apri,
-                       std::initializer_list<CasoParametri> casi) {
+void VerificaParametri(const char* nome, const std::function<int(const ParametriSchermo&)>& apri, std::initializer_list<Caso> casi) {
     const test::ErroriInterniAttesi attesi;
-    for (const CasoParametri& c : casi) {
+    for (const Caso& c : casi) {
         autopilota().svuota();
         testing::internal::CaptureStderr();
         const int letto = apri(c.parametri);
@@ -165,3 +165,5 @@ TEST(ParametriSchermo, TheDesksRebuildIsAnActionNotAScreen) {
 }
 
 }  // namespace
+
+}  // namespace parametrischermo

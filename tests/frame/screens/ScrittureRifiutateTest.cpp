@@ -59,6 +59,7 @@
 using namespace corvana;
 using test::FixtureCarriera;
 
+namespace scritturerifiutate {
 namespace {
 
 // The one visible screen of that name on the frame's desk, or nullptr.
@@ -86,7 +87,7 @@ QString SchermiVisibili(MDIMain& frame) {
     return r.join(u',');
 }
 
-struct CasoScrittura {
+struct Caso {
     const char* nome;
     const char* titolo;  // the screen's, over what the refused click tells
     // the write refused: the statement, the career's table, when
@@ -101,7 +102,7 @@ struct CasoScrittura {
     std::string (*comeEra)(MDIMain&, QWidget*);
 };
 
-void PrintTo(const CasoScrittura& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
 
 QWidget* ApriNews(MDIMain& frame) {
     test::Clicca(frame.lato()->Image1[4]);
@@ -168,7 +169,7 @@ bool& ProlungamentoRimasto() {
     return rimasto;
 }
 
-const CasoScrittura kCasiScrittura[] = {
+const Caso kCasi[] = {
     {"SegnaLetta", "News", "UPDATE OF letto", "News_", nullptr, UnaNews, ApriNews,
      [](MDIMain&, QWidget* w) { test::Clicca(static_cast<News*>(w)->Oggetto[0]); }, NewsNonLetta},
     {"SegnaTutte", "News", "UPDATE OF letto", "News_", nullptr, UnaNews, ApriNews,
@@ -363,7 +364,7 @@ QStringList DettiDa(qsizetype primo) {
 
 // The case's road on a fresh career: its screen reached by clicks, its click
 // made (refused once first, with `rifiuto`).
-Esito Percorri(const CasoScrittura& c, bool rifiuto) {
+Esito Percorri(const Caso& c, bool rifiuto) {
     Esito e;
     FixtureCarriera f;
     test::DeskDiProva desk;
@@ -400,10 +401,10 @@ Esito Percorri(const CasoScrittura& c, bool rifiuto) {
     return e;
 }
 
-class ScrittureRifiutate : public ::testing::TestWithParam<CasoScrittura> {};
+class ScrittureRifiutate : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(ScrittureRifiutate, TheRefusedClickIsToldAndChangesNothingAndAgainEndsAsWithoutTheRefusal) {
-    const CasoScrittura& c = GetParam();
+    const Caso& c = GetParam();
     const Esito intero = Percorri(c, false);
     ASSERT_TRUE(intero.errore.isEmpty()) << intero.errore.toStdString();
     const Esito ritentato = Percorri(c, true);
@@ -423,7 +424,9 @@ TEST_P(ScrittureRifiutate, TheRefusedClickIsToldAndChangesNothingAndAgainEndsAsW
     EXPECT_EQ(ritentato.prossime, intero.prossime);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desk, ScrittureRifiutate, ::testing::ValuesIn(kCasiScrittura),
-                         [](const ::testing::TestParamInfo<CasoScrittura>& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Desk, ScrittureRifiutate, ::testing::ValuesIn(kCasi),
+                         [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
 
 }  // namespace
+
+}  // namespace scritturerifiutate

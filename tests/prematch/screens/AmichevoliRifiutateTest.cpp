@@ -36,6 +36,7 @@
 
 using namespace corvana;
 
+namespace amichevolirifiutate {
 namespace {
 
 // The played season of seed 7, the user at Serie A club 20.
@@ -46,7 +47,7 @@ constexpr int kAzioni = 300;
 
 enum class Guasto { Nessuno, DiscoPieno, Timbro };
 
-struct CasoAmichevoli {
+struct Caso {
     const char* nome;
     Guasto guasto;
     // What the player reads, once: the start of its text.
@@ -55,7 +56,7 @@ struct CasoAmichevoli {
     int aperture;
 };
 
-const CasoAmichevoli kCasi[] = {
+const Caso kCasi[] = {
     {"disco_pieno_prima_delle_amichevoli", Guasto::DiscoPieno,
      "Amichevoli: Operazione non riuscita, nulla è stato modificato: Il disco è pieno", 2},
     {"ora_del_salvataggio_dopo_le_amichevoli", Guasto::Timbro, "Amichevoli: ", 1},
@@ -195,7 +196,7 @@ TEST(AmichevoliRifiutate, ARefusalBeforeTheFriendliesAreWrittenBringsThePlannerB
         EXPECT_FALSE(senza.plannerAperto);
         ASSERT_TRUE(senza.scrivania.front().startsWith(QStringLiteral("in alto sì, di lato sì, in basso sì")))
             << senza.scrivania.join(u'\n').toStdString();
-        for (const CasoAmichevoli& c : kCasi) {
+        for (const Caso& c : kCasi) {
             SCOPED_TRACE(c.nome);
             const Esito con = Percorri(c.guasto);
             ASSERT_TRUE(con.errore.isEmpty()) << con.errore.toStdString();
@@ -228,3 +229,5 @@ TEST(AmichevoliRifiutate, ARefusalBeforeTheFriendliesAreWrittenBringsThePlannerB
 }
 
 }  // namespace
+
+}  // namespace amichevolirifiutate

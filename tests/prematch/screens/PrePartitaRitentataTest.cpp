@@ -38,6 +38,7 @@
 
 using namespace corvana;
 
+namespace prepartitaritentata {
 namespace {
 
 using prepartita::kClub;
@@ -49,7 +50,7 @@ constexpr int kC1 = 0;  // the simulator's own club, in Serie C1
 // stored), its Continue (the day forgetting them).
 enum class Rifiuto { Nessuno, Apertura, Continua };
 
-struct CasoRitentato {
+struct Caso {
     Rifiuto rifiuto;
     bool stranieri;       // seven of the twelve made Serbian: too few Italians, too many from outside the Union
     int squadra = kClub;  // the user's club: a Serie A club (the crew from the competition's pool) or a C1 one (generated names)
@@ -218,16 +219,16 @@ EsitoGiornata Gioca(Rifiuto rifiuto, bool stranieri = false, int squadra = kClub
     return e;
 }
 
-std::string NomeDelCaso(const CasoRitentato& c) {
+std::string NomeDelCaso(const Caso& c) {
     return std::string(c.rifiuto == Rifiuto::Apertura ? "Apertura" : "Continua") + (c.stranieri ? "Stranieri" : "") +
            (c.squadra == kC1 ? "C1" : "");
 }
-void PrintTo(const CasoRitentato& c, std::ostream* os) { *os << NomeDelCaso(c); }
+void PrintTo(const Caso& c, std::ostream* os) { *os << NomeDelCaso(c); }
 
-class PrePartitaRitentata : public ::testing::TestWithParam<CasoRitentato> {};
+class PrePartitaRitentata : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(PrePartitaRitentata, ClickedAgainTheDayEndsAsWithoutTheRefusal) {
-    const CasoRitentato& c = GetParam();
+    const Caso& c = GetParam();
     QString errore;
     ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore, c.squadra, kGiorni).isEmpty()) << errore.toStdString();
     const EsitoGiornata intera = Gioca(Rifiuto::Nessuno, c.stranieri, c.squadra);
@@ -270,10 +271,10 @@ TEST_P(PrePartitaRitentata, ClickedAgainTheDayEndsAsWithoutTheRefusal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rifiuti, PrePartitaRitentata,
-                         ::testing::Values(CasoRitentato{Rifiuto::Apertura, false}, CasoRitentato{Rifiuto::Continua, false},
-                                           CasoRitentato{Rifiuto::Apertura, true}, CasoRitentato{Rifiuto::Continua, true},
-                                           CasoRitentato{Rifiuto::Apertura, true, kC1}, CasoRitentato{Rifiuto::Continua, true, kC1}),
-                         [](const ::testing::TestParamInfo<CasoRitentato>& i) { return NomeDelCaso(i.param); });
+                         ::testing::Values(Caso{Rifiuto::Apertura, false}, Caso{Rifiuto::Continua, false}, Caso{Rifiuto::Apertura, true},
+                                           Caso{Rifiuto::Continua, true}, Caso{Rifiuto::Apertura, true, kC1},
+                                           Caso{Rifiuto::Continua, true, kC1}),
+                         [](const ::testing::TestParamInfo<Caso>& i) { return NomeDelCaso(i.param); });
 
 // Where the game is closed before the day is played: at the pre-match
 // screen, the fine accepted; on the desk after a Continue that could not be
@@ -552,3 +553,5 @@ TEST(PrePartitaStranieri, TheNextMatchWithTheSameTwelveIsAskedAndFinedAgain) {
 }
 
 }  // namespace
+
+}  // namespace prepartitaritentata
