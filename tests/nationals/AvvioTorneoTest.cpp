@@ -3,6 +3,7 @@
 #include "nationals/AvvioTorneo.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
+#include "core/SquadreRiservate.h"
 #include "cups/PremiStagione.h"
 #include "nationals/TorneoNazionale.h"
 #include "support/CarrieraDiProva.h"
@@ -18,7 +19,7 @@ namespace {
 class AvvioTorneo : public ::testing::Test {
 protected:
     void TearDown() override { test::ChiudiCarrieraDiProva(); }
-    static int conta(const QString& sql) { return DbSav().scalar(sql).toInt(); }
+    static int conta(const QString& sql, const Parametri& p = {}) { return DbSav().scalar(sql, p).toInt(); }
     static QStringList schermi() {
         QStringList r;
         for (const SchermoRegistrato& s : autopilota().schermi()) r << s.nome;
@@ -28,7 +29,9 @@ protected:
     static void nienteScritto() {
         EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'SQUADRA'").arg(TabImpostazioni())), 0);
         EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE 'N%'").arg(TabCalendario())), 0);
-        EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra BETWEEN 901 AND 989").arg(TabGiocatori())), 0);
+        EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra BETWEEN ? AND ?").arg(TabGiocatori()),
+                        {kPrimaNazionale, kUltimaNazionale}),
+                  0);
     }
     test::CartellaGioco cartella{true};
 };

@@ -86,7 +86,7 @@ TEST_F(FineTorneo, TheUsersNationWinsThenEveryoneGoesHome) {
     EXPECT_EQ(squadra(19), 999);
     EXPECT_EQ(squadra(16), 601);
     EXPECT_EQ(squadra(30), 999);  // made for the nation, a free agent now
-    EXPECT_EQ(f.conta(f.tab("Giocatori_"), "Squadra BETWEEN 901 AND 989"), 0);
+    EXPECT_EQ(f.conta(f.tab("Giocatori_"), "Squadra BETWEEN ? AND ?", {kPrimaNazionale, kUltimaNazionale}), 0);
     EXPECT_EQ(f.conta(f.tab("Giocatori_"), "SqPrestito <> 0"), 1);
     EXPECT_EQ(f.valore(QStringLiteral("SELECT SqPrestito FROM %1 WHERE Id = 8").arg(f.tab("Giocatori_"))).toInt(), 3);
     EXPECT_EQ(archiviati.size(), 6u);

@@ -4,6 +4,7 @@
 #include "career/Carriere.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
+#include "core/SquadreRiservate.h"
 #include "nationals/CollegaNazionali.h"
 #include "nationals/Convocazioni.h"
 #include "nationals/FineTorneo.h"
@@ -43,7 +44,10 @@ protected:
         EXPECT_FALSE(TorneoInCorso());
         EXPECT_EQ(vincitori(t), 1);
         EXPECT_EQ(ctx().IdSquadraUtente, club);
-        EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra BETWEEN 901 AND 989").arg(TabGiocatori())).toInt(),
+        EXPECT_EQ(DbSav()
+                      .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra BETWEEN ? AND ?").arg(TabGiocatori()),
+                              {kPrimaNazionale, kUltimaNazionale})
+                      .toInt(),
                   0);
         // Closing a calendar screen again ends nothing.
         EXPECT_FALSE(ChiudiCalendarioNazionale());

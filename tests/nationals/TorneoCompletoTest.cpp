@@ -262,7 +262,11 @@ TEST_P(TorneoCompleto, FromTheStartToThePlanner) {
     EXPECT_FALSE(albo.next());
 
     // Everyone home, the loan kept, the history written while at the nation.
-    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra BETWEEN 901 AND 989").arg(TabGiocatori())).toInt(), 0);
+    EXPECT_EQ(DbSav()
+                  .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra BETWEEN ? AND ?").arg(TabGiocatori()),
+                          {kPrimaNazionale, kUltimaNazionale})
+                  .toInt(),
+              0);
     EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE SqPrestito <> 0").arg(TabGiocatori())).toInt(), 1);
     EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT SqPrestito FROM %1 WHERE Id = ?").arg(TabGiocatori()), {prestato}).toInt(),
               proprietario);

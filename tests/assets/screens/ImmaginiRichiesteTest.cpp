@@ -8,6 +8,7 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Messaggi.h"
+#include "core/SquadreRiservate.h"
 #include "engine/Partita.h"
 #include "engine/screens/AzioneGara.h"
 #include "frame/Posta.h"
@@ -113,9 +114,9 @@ Database& Base() {
     return *db;
 }
 
-QStringList Colonna(const QString& sql) {
+QStringList Colonna(const QString& sql, const Parametri& p = {}) {
     QStringList v;
-    Cursore c = Base().query(sql);
+    Cursore c = Base().query(sql, p);
     while (c.next())
         if (!c.valore(0).toString().isEmpty()) v << c.valore(0).toString();
     return v;
@@ -351,7 +352,8 @@ QStringList SfondiNazionali(bool sorteggi) {
 // The big flags of the national teams (the draw's ticket).
 QStringList BandiereGrandiNazioni() {
     return Con(QStringLiteral("Graphics\\Flags_Big\\"),
-               Colonna(QStringLiteral("SELECT Stato FROM SQUADRE_BASE WHERE Id BETWEEN 901 AND 989")), QStringLiteral(".ico"));
+               Colonna(QStringLiteral("SELECT Stato FROM SQUADRE_BASE WHERE Id BETWEEN ? AND ?"), {kPrimaNazionale, kUltimaNazionale}),
+               QStringLiteral(".ico"));
 }
 QStringList Ruota() { return Con(QStringLiteral("Graphics\\Form\\sorte_0"), {"1", "2", "3", "4", "5"}, QStringLiteral(".jpg")); }
 

@@ -566,7 +566,10 @@ StatiPiuLarghi::~StatiPiuLarghi() {
 }
 
 bool TorneoConvocato() {
-    return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra BETWEEN 901 AND 989").arg(TabGiocatori())).toInt() > 0;
+    return DbSav()
+               .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra BETWEEN ? AND ?").arg(TabGiocatori()),
+                       {kPrimaNazionale, kUltimaNazionale})
+               .toInt() > 0;
 }
 
 void IndisponibiliDellEstate() {
@@ -582,7 +585,8 @@ void IndisponibiliDellEstate() {
         {rientro.iso()});
     // a national team of the tournament, its twelve called: one more, a free agent
     std::vector<int> nazionali, liberi;
-    for (Cursore c = db.query(QStringLiteral("SELECT DISTINCT Squadra FROM %1 WHERE Squadra BETWEEN 901 AND 989 ORDER BY Squadra").arg(g));
+    for (Cursore c = db.query(QStringLiteral("SELECT DISTINCT Squadra FROM %1 WHERE Squadra BETWEEN ? AND ? ORDER BY Squadra").arg(g),
+                              {kPrimaNazionale, kUltimaNazionale});
          c.next();)
         nazionali.push_back(c.valore(0).toInt());
     for (Cursore c =
