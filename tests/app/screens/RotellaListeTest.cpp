@@ -197,7 +197,7 @@ const ListaDaScorrere kListe[] = {
 
 // The list of `caso` turned over its rows and its bar: each notch three rows
 // on, or back, up to its ends.
-void Scorri(const ListaDaScorrere& caso) {
+void ScorriLista(const ListaDaScorrere& caso) {
     Liste ambiente;
     const Lista l = caso.apri(ambiente);
     ASSERT_NE(l.barra, nullptr) << "the screen did not open";
@@ -421,7 +421,7 @@ TEST(RotellaListe, OgniElencoCheScorreSiMuoveDiTreRigheAScattoSopraLeRigheESulla
     ASSERT_EQ(QApplication::wheelScrollLines(), 3);  // the desktop's three lines a notch
     for (const ListaDaScorrere& caso : kListe) {
         SCOPED_TRACE(caso.nome);
-        Scorri(caso);
+        ScorriLista(caso);
     }
 }
 

@@ -10,8 +10,26 @@
 #  - override: a widget that overrides Qt's event handlers without the word
 #    override, with Q_OBJECT or without (tests/core/bordi/SenzaOverride.cpp,
 #    ConQObjectSenzaOverride.cpp), is refused, as every file of the game's is
-#    (-Werror=suggest-override, the top CMakeLists.txt).
-if(PROVA STREQUAL "piattaforma")
+#    (-Werror=suggest-override, the top CMakeLists.txt);
+#  - unita: a file that uses what only the file before it in its unit
+#    includes (tests/core/unita/SenzaInclude.cpp): the unit compiles, and
+#    the file compiled alone, as the build of everything compiles it
+#    (corvana_da_solo, cmake/Corvana.cmake), does not. -DUNITA=OFF, a build
+#    without units, compiles the file alone in its own target.
+if(PROVA STREQUAL "unita")
+  set(bersaglio corvana_prova_unita)
+  set(sonde SenzaInclude)
+  set(errore "did you forget to")
+  set(aperto "a file that compiles only after another in its unit passes the build")
+  if(UNITA)
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${COSTRUZIONE} --target corvana_prova_unita
+                    OUTPUT_VARIABLE uscita ERROR_VARIABLE uscita RESULT_VARIABLE esito)
+    if(NOT esito EQUAL 0)
+      message(FATAL_ERROR "the probe's unit does not compile, so it tells nothing\n${uscita}")
+    endif()
+    set(bersaglio corvana_prova_unita_da_solo)
+  endif()
+elseif(PROVA STREQUAL "piattaforma")
   set(bersaglio corvana_prova_piattaforma)
   set(sonde ConLogica)
   set(errore "core/Contesto.h: No such file or directory")
@@ -29,8 +47,10 @@ else()
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${COSTRUZIONE} --target ${bersaglio} -- -k 0
                 OUTPUT_VARIABLE uscita ERROR_VARIABLE uscita RESULT_VARIABLE esito)
-# Ninja prints each failed file's errors together, after its FAILED line.
-string(REPLACE "FAILED: " ";" blocchi "${uscita}")
+# Ninja prints each failed file's errors together, after its FAILED line
+# (a semicolon in them, which would split CMake's list, read as a comma).
+string(REPLACE ";" "," blocchi "${uscita}")
+string(REPLACE "FAILED: " ";" blocchi "${blocchi}")
 set(aperti "")
 foreach(sonda ${sonde})
   set(fermato FALSE)
