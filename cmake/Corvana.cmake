@@ -110,7 +110,7 @@ function(corvana_da_solo)
     add_library(${gemello} OBJECT ${fonti})
     set_target_properties(${gemello} PROPERTIES UNITY_BUILD OFF)
     foreach(p LINK_LIBRARIES INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FEATURES CXX_STANDARD
-              CXX_EXTENSIONS PRECOMPILE_HEADERS_REUSE_FROM EXCLUDE_FROM_ALL)
+              CXX_EXTENSIONS PRECOMPILE_HEADERS_REUSE_FROM EXCLUDE_FROM_ALL JOB_POOL_COMPILE)
       get_target_property(v ${t} ${p})
       if(NOT v STREQUAL "v-NOTFOUND")
         set_property(TARGET ${gemello} PROPERTY ${p} "${v}")
@@ -147,3 +147,97 @@ function(corvana_unita_cartella cartella)
   endforeach()
 endfunction()
 
+# The memory the build may take, in MiB: the machine's (/proc/meminfo, as
+# CMake reads it), or less where the build runs in a control group with a
+# limit (a container, a CI runner, systemd-run -p MemoryMax=): the smallest
+# limit on the way from the group CMake runs in up to the root, cgroup v2's
+# memory.max or v1's memory.limit_in_bytes. `radice` goes before /proc and
+# /sys ("" for the system's own).
+function(corvana_memoria esito totale radice)
+  set(memoria ${totale})
+  set(gruppi "")
+  if(EXISTS ${radice}/proc/self/cgroup)
+    file(STRINGS ${radice}/proc/self/cgroup gruppi)
+  endif()
+  foreach(gruppo IN LISTS gruppi)
+    if(gruppo MATCHES "^0::(.*)$")
+      set(cartella ${radice}/sys/fs/cgroup)
+      set(limite memory.max)
+    elseif(gruppo MATCHES "^[0-9]+:([^:]*,)?memory(,[^:]*)?:(.*)$")
+      set(cartella ${radice}/sys/fs/cgroup/memory)
+      set(limite memory.limit_in_bytes)
+    else()
+      continue()
+    endif()
+    set(percorso "${CMAKE_MATCH_${CMAKE_MATCH_COUNT}}")
+    while(TRUE)
+      if(EXISTS "${cartella}${percorso}/${limite}")
+        file(STRINGS "${cartella}${percorso}/${limite}" byte LIMIT_COUNT 1)
+        if(byte MATCHES "^[0-9]+$")
+          math(EXPR mib "${byte} / 1048576")
+          if(mib LESS memoria)
+            set(memoria ${mib})
+          endif()
+        endif()
+      endif()
+      if(percorso STREQUAL "/" OR percorso STREQUAL "")
+        break()
+      endif()
+      cmake_path(GET percorso PARENT_PATH percorso)
+    endwhile()
+  endforeach()
+  set(${esito} ${memoria} PARENT_SCOPE)
+endfunction()
+
+# The build's jobs bounded by memory as well as by threads. Both commands
+# build with a job a thread (scripts/costruisci.sh); a compile of the tests
+# takes up to about 1 GB (a unit of screen tests), any other up to half that,
+# so on a machine short of memory a job a thread would swap, or lose a
+# compiler to the kernel. Each compile goes in one of two Ninja pools
+# (tests/ puts its targets in "test", the rest are in "altri"), whose depths
+# keep the heaviest mix Ninja can run at a job a thread within the memory,
+# less 1 GiB for the system and the files the build reads and writes: as
+# many other compiles as fit beside one of the tests', and as many of the
+# tests' as fit with the other threads at the other kind. Where memory is
+# ample both pools are as deep as the threads, and nothing waits.
+set(CORVANA_MEMORIA_COMPILAZIONE_TEST 1024)
+set(CORVANA_MEMORIA_COMPILAZIONE 512)
+set(CORVANA_MEMORIA_RISERVATA 1024)
+
+# The two pools' depths for `memoria` MiB and `fili` threads.
+function(corvana_profondita memoria fili esito_test esito_altri)
+  set(test ${CORVANA_MEMORIA_COMPILAZIONE_TEST})
+  set(altro ${CORVANA_MEMORIA_COMPILAZIONE})
+  math(EXPR libera "${memoria} - ${CORVANA_MEMORIA_RISERVATA}")
+  math(EXPR altri "(${libera} - ${test}) / ${altro}")
+  if(altri GREATER fili)
+    set(altri ${fili})
+  elseif(altri LESS 1)
+    set(altri 1)
+  endif()
+  set(di_test 1)
+  while(di_test LESS fili)
+    math(EXPR n "${di_test} + 1")
+    math(EXPR accanto "${fili} - ${n}")
+    if(accanto GREATER altri)
+      set(accanto ${altri})
+    endif()
+    math(EXPR picco "${n} * ${test} + ${accanto} * ${altro}")
+    if(picco GREATER libera)
+      break()
+    endif()
+    set(di_test ${n})
+  endwhile()
+  set(${esito_test} ${di_test} PARENT_SCOPE)
+  set(${esito_altri} ${altri} PARENT_SCOPE)
+endfunction()
+
+function(corvana_lavori_per_memoria)
+  cmake_host_system_information(RESULT totale QUERY TOTAL_PHYSICAL_MEMORY)
+  cmake_host_system_information(RESULT fili QUERY NUMBER_OF_LOGICAL_CORES)
+  corvana_memoria(memoria ${totale} "")
+  corvana_profondita(${memoria} ${fili} di_test altri)
+  set_property(GLOBAL PROPERTY JOB_POOLS test=${di_test} altri=${altri})
+  set(CMAKE_JOB_POOL_COMPILE altri PARENT_SCOPE)
+  message(STATUS "Compiles at once, for ${memoria} MiB and ${fili} threads: ${di_test} of the tests', ${altri} others")
+endfunction()

@@ -19,4 +19,6 @@ opzioni=(-DCMAKE_UNITY_BUILD=ON ${opzioni[@]+"${opzioni[@]}"})
 # CI builds with warnings as errors.
 [ "${CI:-}" = "true" ] && opzioni+=(-DCORVANA_WERROR=ON)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release ${opzioni[@]+"${opzioni[@]}"} >/dev/null
+# A job a thread; the configuration holds the compiles to what the machine's
+# memory holds as well (corvana_lavori_per_memoria, cmake/Corvana.cmake).
 cmake --build build -j "$(nproc)" ${obiettivi[@]+"${obiettivi[@]}"}
