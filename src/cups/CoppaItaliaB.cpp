@@ -52,7 +52,7 @@ std::vector<GaraDiCoppa> gareDellaFase(const QString& serie, int gio, const Stag
         p.push_back(gio);
     }
     Cursore c = DbSav().query(sql + QStringLiteral(" ORDER BY rowid"), p);
-    while (c.next()) r.push_back({c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt()});
+    while (c.next()) r.push_back({c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), {}});
     return r;
 }
 

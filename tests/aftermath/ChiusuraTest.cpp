@@ -33,7 +33,7 @@ TEST(Chiusura, PlayoffDellUtenteTuttoScritto) {
     FixtureCarriera f;
     Estrazioni e({}, 0.1);
     ctx().DataCorrente = Data(2008, 5, 4);
-    f.inserisci(f.tab("Playoff_"), {{"Serie", "QP"}, {"Progr", 1}, {"Casa", 3}, {"Ospiti", 4}, {"V", 2}, {"P", 2}, {"Passa", 0}});
+    f.inserisci(f.tab(TabSeriePlayoff), {{"Serie", "QP"}, {"Progr", 1}, {"Casa", 3}, {"Ospiti", 4}, {"V", 2}, {"P", 2}, {"Passa", 0}});
     f.partita("2008-05-04", "QP", 4, 3);
     ConseguenzeCarriera c;
     Partita p = Trasferta("QP");
@@ -48,7 +48,7 @@ TEST(Chiusura, PlayoffDellUtenteTuttoScritto) {
     EXPECT_EQ(f.valore("SELECT Passa FROM Playoff_7").toInt(), 4);
     EXPECT_EQ(f.valore("SELECT MVP FROM Giocatori_7 WHERE Id = 7").toInt(), 1);
     EXPECT_EQ(f.valore("SELECT PG FROM Giocatori_7 WHERE Id = 1").toInt(), 1);
-    EXPECT_EQ(f.conta("Giocatori_Carriera_7"), 2);
+    EXPECT_EQ(f.conta(TabGiocatoriCarriera(7)), 2);
     EXPECT_EQ(resoconto().CittaPartita, QStringLiteral("Napoli"));
     EXPECT_EQ(resoconto().PunteggioUtente, QStringLiteral("70-78"));
     EXPECT_DOUBLE_EQ(resoconto().ScartoUtente, -8);
@@ -109,7 +109,7 @@ TEST(Chiusura, UnErroreLasciaLaPartitaDaGiocare) {
     }
     EXPECT_EQ(f.valore("SELECT PF FROM Calendario_7 WHERE Serie = 'EU1A'").toInt(), 0);
     EXPECT_EQ(f.valore("SELECT SUM(PG) FROM Giocatori_7").toInt(), 0);
-    EXPECT_EQ(f.conta("Giocatori_Carriera_7"), 0);
+    EXPECT_EQ(f.conta(TabGiocatoriCarriera(7)), 0);
 }
 
 }  // namespace

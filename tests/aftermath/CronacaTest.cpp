@@ -67,7 +67,7 @@ TEST(Cronaca, TitoloSecondoRisultatoEPeriodi) {
 
 TEST(Cronaca, NotiziaVotiOggettoEPremioDelloSponsor) {
     FixtureCarriera f;
-    f.inserisci(f.tab("Tecnico_"), {{"Id", 1}, {"contratto", 100.0}, {"Vittoria", 4.5}, {"Scelto", 1}});
+    f.inserisci(f.tab(TabTecnico), {{"Id", 1}, {"contratto", 100.0}, {"Vittoria", 4.5}, {"Scelto", 1}});
     ResocontoPartita& r = resoconto();
     r = Resoconto(95, 75, {30, 20, 20, 25}, {14, 20, 20, 21});
     r.VotiPartita[4] = {6, std::nullopt, std::nullopt};  // did not play
@@ -89,11 +89,11 @@ TEST(Cronaca, NotiziaVotiOggettoEPremioDelloSponsor) {
 
     // Reported once; a defeat books no bonus.
     PubblicaCronacaPartita();
-    EXPECT_EQ(f.conta("News_7"), 1);
+    EXPECT_EQ(f.conta(TabNews(7)), 1);
     r = Resoconto(70, 90, {15, 20, 20, 15}, {20, 25, 20, 25}, "Napoli");
     PubblicaCronacaPartita();
-    EXPECT_EQ(f.conta("News_7"), 2);
-    EXPECT_EQ(f.conta("Finanze_7", "Tipo = 'Sponsor Tecnico'"), 1);
+    EXPECT_EQ(f.conta(TabNews(7)), 2);
+    EXPECT_EQ(f.conta(TabFinanze(7), "Tipo = 'Sponsor Tecnico'"), 1);
     EXPECT_EQ(f.valore("SELECT Oggetto FROM News_7 ORDER BY prog DESC LIMIT 1").toString(),
               QStringLiteral("Delfini Napoli-Aquile Bologna 90-70 (45-35)"));
 }

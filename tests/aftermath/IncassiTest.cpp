@@ -35,7 +35,7 @@ TEST(Incassi, CampoDeiDirittiTv) {
 
 // The TV contract chosen: 30 a league game.
 void ContrattoTv(FixtureCarriera& f) {
-    f.inserisci(f.tab("TV_"), {{"TV", 1}, {"Campionato", 30.0}, {"PlayOff", 50.0}, {"Coppe", 40.0}, {"ITALIA", 35.0}, {"Scelto", 1}});
+    f.inserisci(f.tab(TabTv), {{"TV", 1}, {"Campionato", 30.0}, {"PlayOff", 50.0}, {"Coppe", 40.0}, {"ITALIA", 35.0}, {"Scelto", 1}});
 }
 
 TEST(Incassi, PartitaInCasaBigliettiTvPresenzeERecord) {
@@ -64,13 +64,13 @@ TEST(Incassi, PartitaInCasaBigliettiTvPresenzeERecord) {
     EXPECT_EQ(f.valore("SELECT Valore FROM Tab_7 WHERE Chiave = 'HI_SP'").toString(), QStringLiteral("2850"));
     EXPECT_EQ(f.valore("SELECT Valore FROM Tab_7 WHERE Chiave = 'HI_IN'").toString(), QStringLiteral("51300"));
     // No merchandise in store: four sale rows of nothing.
-    EXPECT_EQ(f.conta("Merch_7", "Segno = 'R' AND Qta = 0"), 4);
+    EXPECT_EQ(f.conta(TabMerch(7), "Segno = 'R' AND Qta = 0"), 4);
 
     // A smaller crowd later does not lower the records.
     f.sav().exec("UPDATE Squadre_7 SET Capienza = 100 WHERE Id = 3");
     RegistraIncassi("A", 3, 4);
     EXPECT_EQ(f.valore("SELECT Valore FROM Tab_7 WHERE Chiave = 'HI_SP'").toString(), QStringLiteral("2850"));
-    EXPECT_EQ(f.conta("Tab_7", "Chiave = 'HI_IN'"), 1);
+    EXPECT_EQ(f.conta(TabImpostazioni(7), "Chiave = 'HI_IN'"), 1);
 }
 
 TEST(Incassi, TrasfertaSoloTvCampoNeutroNienteIncasso) {
@@ -81,25 +81,25 @@ TEST(Incassi, TrasfertaSoloTvCampoNeutroNienteIncasso) {
     EXPECT_TRUE(r.Calcolati);
     EXPECT_FALSE(r.Biglietti);
     EXPECT_EQ(r.TestoIncasso, QStringLiteral("n.d."));
-    EXPECT_EQ(f.conta("Finanze_7", "Tipo = 'Biglietti'"), 0);
-    EXPECT_EQ(f.conta("Finanze_7", "Tipo = 'Diritti TV'"), 1);
-    EXPECT_EQ(f.conta("Merch_7"), 4);  // merchandise sold at the opponent's arena too
-    EXPECT_EQ(f.conta("Stat_7"), 0);
+    EXPECT_EQ(f.conta(TabFinanze(7), "Tipo = 'Biglietti'"), 0);
+    EXPECT_EQ(f.conta(TabFinanze(7), "Tipo = 'Diritti TV'"), 1);
+    EXPECT_EQ(f.conta(TabMerch(7)), 4);  // merchandise sold at the opponent's arena too
+    EXPECT_EQ(f.conta(TabStat(7)), 0);
 
     // A cup game on neutral ground, the user's club at home: TV only.
     f.sav().exec("DELETE FROM Merch_7");
     const IncassiPartita n = RegistraIncassi("CIQ", 3, 4);
     EXPECT_FALSE(n.CampoProprio);
     EXPECT_EQ(n.TestoIncasso, QStringLiteral("n.d."));
-    EXPECT_EQ(f.conta("Merch_7"), 0);
+    EXPECT_EQ(f.conta(TabMerch(7)), 0);
     EXPECT_DOUBLE_EQ(f.valore("SELECT SUM(Importo) FROM Finanze_7 WHERE Tipo = 'Diritti TV'").toDouble(), 65);
 
     // A friendly earns no TV rights; a game without the user's club earns nothing.
     RegistraIncassi("FRIE", 4, 3);
-    EXPECT_EQ(f.conta("Finanze_7", "Tipo = 'Diritti TV'"), 2);
-    const long long movimenti = f.conta("Finanze_7");
+    EXPECT_EQ(f.conta(TabFinanze(7), "Tipo = 'Diritti TV'"), 2);
+    const long long movimenti = f.conta(TabFinanze(7));
     EXPECT_FALSE(RegistraIncassi("A", 4, 21).Calcolati);
-    EXPECT_EQ(f.conta("Finanze_7"), movimenti);
+    EXPECT_EQ(f.conta(TabFinanze(7)), movimenti);
 }
 
 TEST(Incassi, PresenzeMaiNegativeETetti) {
@@ -125,7 +125,7 @@ TEST(Incassi, PresenzeMaiNegativeETetti) {
 TEST(Merchandising, QuoteScorteENotiziaUnaVolta) {
     FixtureCarriera f;
     for (int k = 1; k <= 4; ++k)
-        f.inserisci(f.tab("Merch_"), {{"Tipo", QString::number(k)}, {"Segno", "C"}, {"Qta", 120}, {"Importo", 0.0}});
+        f.inserisci(f.tab(TabMerch), {{"Tipo", QString::number(k)}, {"Segno", "C"}, {"Qta", 120}, {"Importo", 0.0}});
     const double soldi = f.valore("SELECT Soldi FROM Squadre_7 WHERE Id = 3").toDouble();
     {
         Estrazioni e({0.1, 0.2, 0.3, 0.4});  // shares 0.1 to 0.4 of 500 buyers: 50, 100, 150, 200
@@ -139,24 +139,24 @@ TEST(Merchandising, QuoteScorteENotiziaUnaVolta) {
         EXPECT_EQ(c.valore(2).toDouble(), importo[k]);
     }
     EXPECT_DOUBLE_EQ(f.valore("SELECT Soldi FROM Squadre_7 WHERE Id = 3").toDouble(), soldi + 7.8);
-    EXPECT_EQ(f.conta("Finanze_7", "Tipo = 'Vendita Merchandising'"), 4);
+    EXPECT_EQ(f.conta(TabFinanze(7), "Tipo = 'Vendita Merchandising'"), 4);
     EXPECT_EQ(CalcolaGiacenza(1), 70);
     EXPECT_EQ(CalcolaGiacenza(3), 0);
-    EXPECT_EQ(f.conta("News_7"), 0);
+    EXPECT_EQ(f.conta(TabNews(7)), 0);
     {
         Estrazioni e({0.25, 0.25, 0.25, 0.25});  // 1000 buyers: everything left goes
         VendiMerchandising(1000);
     }
-    EXPECT_EQ(f.conta("News_7", "Tipo = 15 AND Oggetto = 'Ordini Merchandising' AND Mittente = 'Direzione Marketing'"), 1);
+    EXPECT_EQ(f.conta(TabNews(7), "Tipo = 15 AND Oggetto = 'Ordini Merchandising' AND Mittente = 'Direzione Marketing'"), 1);
     {
         Estrazioni e({0.25, 0.25, 0.25, 0.25});  // still empty: no second warning
         VendiMerchandising(1000);
     }
-    EXPECT_EQ(f.conta("News_7"), 1);
-    EXPECT_EQ(f.conta("Merch_7", "Segno = 'R'"), 12);
+    EXPECT_EQ(f.conta(TabNews(7)), 1);
+    EXPECT_EQ(f.conta(TabMerch(7), "Segno = 'R'"), 12);
     {
         Estrazioni e({0.25, 0.25, 0.25, 0.25});  // 33 buyers: 8.25 each, the fraction dropped
-        f.inserisci(f.tab("Merch_"), {{"Tipo", "2"}, {"Segno", "C"}, {"Qta", 100}, {"Importo", 0.0}});
+        f.inserisci(f.tab(TabMerch), {{"Tipo", "2"}, {"Segno", "C"}, {"Qta", 100}, {"Importo", 0.0}});
         VendiMerchandising(33);
     }
     EXPECT_EQ(f.valore("SELECT Qta FROM Merch_7 WHERE Segno = 'R' AND Tipo = '2' ORDER BY rowid DESC LIMIT 1").toInt(), 8);

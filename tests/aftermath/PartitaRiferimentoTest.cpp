@@ -64,13 +64,13 @@ TEST(PartitaRiferimento, RigheScritteDallaChiusura) {
     Database& db = f.sav();
     const QString stat = QStringLiteral("PG, MINU, PT, VAL, T2, S2, T3, S3, TLT, TLS, A, RI, PR, PP, F, FS, ST, VOTO, MVP");
     QString dump;
-    dump += Righe(db, "Calendario_7", "Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista, MVP, DesMvp", "Data, rowid");
-    dump += Righe(db, "Giocatori_7", "Id, Squadra, Posiz, Forza, Forma, TipoInf, DataInf, " + stat, "Id");
-    dump += Righe(db, "Giocatori_Coppe_7", "*", "Id");
-    dump += Righe(db, "Giocatori_Carriera_7", "*", "rowid");
-    dump += Righe(db, "Playoff_7", "*", "rowid");
-    dump += Righe(db, "News_7", "prog, Data, Tipo, Oggetto, Descrizione", "prog");
-    dump += Righe(db, "Finanze_7", "*", "rowid");
+    dump += Righe(db, TabCalendario(7), "Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista, MVP, DesMvp", "Data, rowid");
+    dump += Righe(db, TabGiocatori(7), "Id, Squadra, Posiz, Forza, Forma, TipoInf, DataInf, " + stat, "Id");
+    dump += Righe(db, TabGiocatoriCoppe(7), "*", "Id");
+    dump += Righe(db, TabGiocatoriCarriera(7), "*", "rowid");
+    dump += Righe(db, TabSeriePlayoff(7), "*", "rowid");
+    dump += Righe(db, TabNews(7), "prog, Data, Tipo, Oggetto, Descrizione", "prog");
+    dump += Righe(db, TabFinanze(7), "*", "rowid");
 
     const QString percorso = test::SorgenteProgetto() + QStringLiteral("tests/aftermath/PartitaRiferimento.txt");
     if (qEnvironmentVariableIntValue("CORVANA_AGGIORNA_RIFERIMENTO") == 1) {

@@ -68,7 +68,7 @@ protected:
     }
     ~QuintettoDopoGara() override { RipristinaCollegamenti(); }
 
-    QString giocatori() const { return f.tab(QStringLiteral("Giocatori_")); }
+    QString giocatori() const { return f.tab(TabGiocatori); }
     Valore campo(const char* nome, int id) {
         return f.valore(QStringLiteral("SELECT %1 FROM %2 WHERE Id = ?").arg(QLatin1String(nome), giocatori()), {id});
     }

@@ -124,7 +124,7 @@ TEST(PremioMvp, PerCompetizione) {
         EXPECT_EQ(f.valore("SELECT MVP FROM Giocatori_7 WHERE Id = 1").toInt(), c.stagione ? 1 : 0) << c.serie;
         // The first cup game's award counts: the cup row is made for it.
         EXPECT_EQ(f.valore("SELECT MVP FROM Giocatori_Coppe_7 WHERE Id = 1").toInt(), c.coppe ? 1 : 0) << c.serie;
-        EXPECT_EQ(f.conta("Giocatori_Coppe_7"), c.coppe ? 1 : 0) << c.serie;
+        EXPECT_EQ(f.conta(TabGiocatoriCoppe(7)), c.coppe ? 1 : 0) << c.serie;
     }
 }
 

@@ -19,7 +19,7 @@ FixtureCarriera::Opzioni Vuota() {
 struct Serie {
     FixtureCarriera& f;
     void riga(const QString& serie, int casa, int ospiti, int v = 0, int p = 0, int passa = 0, int progr = 1) {
-        f.inserisci(f.tab("Playoff_"),
+        f.inserisci(f.tab(TabSeriePlayoff),
                     {{"Serie", serie}, {"Progr", progr}, {"Casa", casa}, {"Ospiti", ospiti}, {"V", v}, {"P", p}, {"Passa", passa}});
     }
     // Plays a game: marks the calendar row and runs the bookkeeping.
@@ -72,9 +72,9 @@ TEST(SeriePlayoff, DecisaAlleVittorieNecessarieTogliePartiteInutili) {
         s.gioca(data, c.serie, casa, ospiti, pc, 150 - pc);
         const int attesa = vinceCasaSerie ? 10 : 20;
         EXPECT_EQ(s.campo(c.serie, "Passa").toInt(), attesa) << c.serie;
-        EXPECT_EQ(f.conta("Calendario_7", "Serie = ? AND Casa IN (10, 20) AND PF = 0", {c.serie}), 0) << c.serie;
-        EXPECT_EQ(f.conta("Calendario_7", "Serie = 'CIQ'"), 1) << c.serie;
-        EXPECT_EQ(f.conta("Calendario_7", "Serie = ? AND Casa = 30", {c.serie}), 1) << c.serie;
+        EXPECT_EQ(f.conta(TabCalendario(7), "Serie = ? AND Casa IN (10, 20) AND PF = 0", {c.serie}), 0) << c.serie;
+        EXPECT_EQ(f.conta(TabCalendario(7), "Serie = 'CIQ'"), 1) << c.serie;
+        EXPECT_EQ(f.conta(TabCalendario(7), "Serie = ? AND Casa = 30", {c.serie}), 1) << c.serie;
     }
 }
 
@@ -86,7 +86,7 @@ TEST(SeriePlayoff, SerieApertaNonTogliePartite) {
     s.gioca("2008-05-02", "SP", 20, 10, 70, 80);
     EXPECT_EQ(s.campo("SP", "V").toInt(), 2);
     EXPECT_EQ(s.campo("SP", "Passa").toInt(), 0);
-    EXPECT_EQ(f.conta("Calendario_7", "PF = 0"), 4);
+    EXPECT_EQ(f.conta(TabCalendario(7), "PF = 0"), 4);
 }
 
 // The two B1 finals: B1FP 50 v 60, B1RP 70 v 80, played on 4 and 6 June.
@@ -96,8 +96,8 @@ struct FinaliB1 {
     FinaliB1() {
         ctx().IdSquadraUtente = 80;
         ctx().DataCorrente = Data(2008, 6, 6);
-        f.inserisci(f.tab("Albo_"), {{"Id", 1}, {"Serie", "CI"}, {"Anno", "2007"}});
-        f.inserisci(f.tab("Albo_"), {{"Id", 2}, {"Serie", "CI"}, {"Anno", "2008"}});
+        f.inserisci(f.tab(TabAlbo), {{"Id", 1}, {"Serie", "CI"}, {"Anno", "2007"}});
+        f.inserisci(f.tab(TabAlbo), {{"Id", 2}, {"Serie", "CI"}, {"Anno", "2008"}});
         s.riga("B1FP", 50, 60, 0, 0, 0, 19);
         s.riga("B1RP", 70, 80, 0, 0, 0, 20);
         f.partita("2008-06-04", "B1FP", 50, 60);
@@ -114,13 +114,13 @@ TEST(SeriePlayoff, FinaliB1AllAggregatoConSpareggioCreatoUnaVolta) {
     EXPECT_EQ(b.s.campo("B1RP", "Passa").toInt(), 0);  // one game: still open
     b.s.gioca("2008-06-06", "B1RP", 80, 70, 85, 75);   // 155-155: a level aggregate goes to the second club
     EXPECT_EQ(b.s.campo("B1RP", "Passa").toInt(), 80);
-    EXPECT_EQ(b.f.conta("Playoff_7", "Serie = 'B1XP'"), 0);  // B1FP still open
+    EXPECT_EQ(b.f.conta(TabSeriePlayoff(7), "Serie = 'B1XP'"), 0);  // B1FP still open
 
     b.s.gioca("2008-06-04", "B1FP", 50, 60, 90, 70);
     b.s.gioca("2008-06-06", "B1FP", 60, 50, 85, 70);  // 160-155 for club 50
     EXPECT_EQ(b.s.campo("B1FP", "Passa").toInt(), 50);
 
-    ASSERT_EQ(b.f.conta("Playoff_7", "Serie = 'B1XP'"), 1);
+    ASSERT_EQ(b.f.conta(TabSeriePlayoff(7), "Serie = 'B1XP'"), 1);
     EXPECT_EQ(b.s.campo("B1XP", "Casa").toInt(), 80);
     EXPECT_EQ(b.s.campo("B1XP", "Ospiti").toInt(), 60);
     EXPECT_EQ(b.s.campo("B1XP", "Progr").toInt(), 21);
@@ -137,14 +137,14 @@ TEST(SeriePlayoff, FinaliB1AllAggregatoConSpareggioCreatoUnaVolta) {
 
     // Running the last game's bookkeeping again creates nothing new.
     AggiornaSeriePlayoff("B1FP", 60, 50, 85, 70);
-    EXPECT_EQ(b.f.conta("Playoff_7", "Serie = 'B1XP'"), 1);
-    EXPECT_EQ(b.f.conta("Calendario_7", "Serie = 'B1XP'"), 2);
+    EXPECT_EQ(b.f.conta(TabSeriePlayoff(7), "Serie = 'B1XP'"), 1);
+    EXPECT_EQ(b.f.conta(TabCalendario(7), "Serie = 'B1XP'"), 2);
 
     // The tie-break itself is decided on aggregate and creates nothing.
     b.s.gioca("2008-06-08", "B1XP", 80, 60, 70, 72);
     b.s.gioca("2008-06-10", "B1XP", 60, 80, 60, 70);  // 140-132 for club 80
     EXPECT_EQ(b.s.campo("B1XP", "Passa").toInt(), 80);
-    EXPECT_EQ(b.f.conta("Playoff_7"), 3);
+    EXPECT_EQ(b.f.conta(TabSeriePlayoff(7)), 3);
 }
 
 // The two-game ties are read and dated in the year of the latest played game:
@@ -155,7 +155,7 @@ TEST(SeriePlayoff, FinaliB1NellAnnoDellUltimaPartitaGiocata) {
         FixtureCarriera f(Vuota());
         Serie s{f};
         ctx().DataCorrente = Data(2009, 6, 6);
-        if (*annoCoppa) f.inserisci(f.tab("Albo_"), {{"Id", 1}, {"Serie", "CI"}, {"Anno", annoCoppa}});
+        if (*annoCoppa) f.inserisci(f.tab(TabAlbo), {{"Id", 1}, {"Serie", "CI"}, {"Anno", annoCoppa}});
         s.riga("B1FP", 50, 60, 0, 0, 0, 8);
         s.riga("B1RP", 70, 80, 1, 0, 80, 8);              // decided earlier
         f.partita("2008-06-04", "B1FP", 50, 60, 99, 50);  // last season's tie between the same clubs
@@ -164,8 +164,8 @@ TEST(SeriePlayoff, FinaliB1NellAnnoDellUltimaPartitaGiocata) {
         s.gioca("2009-06-04", "B1FP", 50, 60, 70, 72);
         s.gioca("2009-06-06", "B1FP", 60, 50, 70, 80);  // 150-142 for club 50
         EXPECT_EQ(s.campo("B1FP", "Passa").toInt(), 50) << annoCoppa;
-        ASSERT_EQ(f.conta("Calendario_7", "Serie = 'B1XP'"), 2) << annoCoppa;
-        EXPECT_EQ(f.conta("Calendario_7", "Serie = 'B1XP' AND Data IN ('2009-06-08', '2009-06-10')"), 2) << annoCoppa;
+        ASSERT_EQ(f.conta(TabCalendario(7), "Serie = 'B1XP'"), 2) << annoCoppa;
+        EXPECT_EQ(f.conta(TabCalendario(7), "Serie = 'B1XP' AND Data IN ('2009-06-08', '2009-06-10')"), 2) << annoCoppa;
     }
 }
 

@@ -61,9 +61,9 @@ TEST(Statistiche, PartitaDiCampionatoScriveLeStagioniDiEntrambe) {
     EXPECT_EQ(f.valore("SELECT PT FROM Giocatori_7 WHERE Id = 7").toInt(), 20);
     // The bench player who never entered: no game played, no grade.
     EXPECT_EQ(f.valore("SELECT PG + VOTO + MINU FROM Giocatori_7 WHERE Id = 6").toInt(), 0);
-    EXPECT_EQ(f.conta("Giocatori_Coppe_7"), 0);
+    EXPECT_EQ(f.conta(TabGiocatoriCoppe(7)), 0);
     // A match of two computer clubs: no career rows, no report.
-    EXPECT_EQ(f.conta("Giocatori_Carriera_7"), 0);
+    EXPECT_EQ(f.conta(TabGiocatoriCarriera(7)), 0);
 }
 
 // A starter of the match is graded as one wherever his rows are and
@@ -118,13 +118,13 @@ TEST(Statistiche, CoppeNazionaliNienteStagioneCoppeEuropeeLaLoro) {
         SalvaStatistiche(Campionato(serie));
         const bool europea = QString(serie) == "EU1A";
         EXPECT_EQ(f.valore("SELECT SUM(PG) FROM Giocatori_7").toInt(), 0) << serie;
-        EXPECT_EQ(f.conta("Giocatori_Coppe_7"), europea ? 5 : 0) << serie;
+        EXPECT_EQ(f.conta(TabGiocatoriCoppe(7)), europea ? 5 : 0) << serie;
         if (europea) {
             EXPECT_EQ(f.valore("SELECT PT FROM Giocatori_Coppe_7 WHERE Id = 1").toInt(), 18);
             EXPECT_EQ(f.valore("SELECT PG FROM Giocatori_Coppe_7 WHERE Id = 6").toInt(), 0);
             // The second cup game adds to the same rows.
             SalvaStatistiche(Campionato(serie));
-            EXPECT_EQ(f.conta("Giocatori_Coppe_7"), 5);
+            EXPECT_EQ(f.conta(TabGiocatoriCoppe(7)), 5);
             EXPECT_EQ(f.valore("SELECT PT || ' ' || PG FROM Giocatori_Coppe_7 WHERE Id = 1").toString(), QStringLiteral("36 2"));
         }
     }
@@ -143,7 +143,7 @@ TEST(Statistiche, PartitaUtenteRigheCarrieraEResoconto) {
     SalvaStatistiche(p);
 
     // One career row per player of the user's side, the bench player too.
-    EXPECT_EQ(f.conta("Giocatori_Carriera_7"), 3);
+    EXPECT_EQ(f.conta(TabGiocatoriCarriera(7)), 3);
     Cursore c = f.sav().query("SELECT Serie, Giornata, Anno, PG, VOTO, MVP, PT FROM Giocatori_Carriera_7 WHERE Id = 1");
     ASSERT_TRUE(c.next());
     EXPECT_EQ(c.valore(0).toString(), QStringLiteral("A"));
@@ -241,7 +241,7 @@ TEST(Forma, PerditaInfortunioENotizia) {
     EXPECT_EQ(c.valore(0).toInt(), 0);
     EXPECT_EQ(c.valore(1).toInt(), 1);
     EXPECT_EQ(c.valore(2).toString(), QStringLiteral("2007-10-26"));
-    EXPECT_EQ(f.conta("News_7",
+    EXPECT_EQ(f.conta(TabNews(7),
                       "Tipo = 5 AND Oggetto = 'Infortunio Giocatore' AND Descrizione = 'Il giocatore Giocatore 2 ha subito un infortunio'"),
               1);
     {
@@ -250,7 +250,7 @@ TEST(Forma, PerditaInfortunioENotizia) {
     }
     EXPECT_EQ(f.valore("SELECT DataInf FROM Giocatori_7 WHERE Id = 7").toString(), QStringLiteral("2007-12-05"));
     EXPECT_EQ(f.valore("SELECT TipoInf FROM Giocatori_7 WHERE Id = 7").toInt(), 9);
-    EXPECT_EQ(f.conta("News_7", "Tipo = 5"), 1);
+    EXPECT_EQ(f.conta(TabNews(7), "Tipo = 5"), 1);
     // A loss of 20 from 15, and one of 20 from 20: the form stops at 0.
     f.sav().exec("UPDATE Giocatori_7 SET Forma = CASE Id WHEN 8 THEN 15 ELSE 20 END WHERE Id IN (8, 9)");
     for (const int id : {8, 9}) {
@@ -282,8 +282,8 @@ TEST(Statistiche, InfortunioNellaPartitaUtenteConNotizia) {
     SalvaStatistiche(p);
     EXPECT_EQ(f.valore("SELECT TipoInf FROM Giocatori_7 WHERE Id = 2").toInt(), 1);
     EXPECT_EQ(f.valore("SELECT TipoInf FROM Giocatori_7 WHERE Id = 7").toInt(), 1);
-    EXPECT_EQ(f.conta("News_7", "Tipo = 5"), 1);
-    EXPECT_EQ(f.conta("News_7", "Descrizione LIKE '%Giocatore 2 %'"), 1);
+    EXPECT_EQ(f.conta(TabNews(7), "Tipo = 5"), 1);
+    EXPECT_EQ(f.conta(TabNews(7), "Descrizione LIKE '%Giocatore 2 %'"), 1);
 }
 
 TEST(Statistiche, UnaScritturaPerGiocatoreConForzaPerditaDiFormaERiposo) {
@@ -334,8 +334,8 @@ TEST(Statistiche, NazionaleSenzaForzaNeRigheCarriera) {
     EXPECT_EQ(f.valore("SELECT PG FROM Giocatori_7 WHERE Id = 1").toInt(), 1);                 // season row written
     EXPECT_DOUBLE_EQ(f.valore("SELECT Forza FROM Giocatori_7 WHERE Id = 1").toDouble(), 820);  // no strength change
     EXPECT_EQ(f.valore("SELECT TipoInf FROM Giocatori_7 WHERE Id = 2").toInt(), 1);            // injuries still happen
-    EXPECT_EQ(f.conta("News_7"), 0);
-    EXPECT_EQ(f.conta("Giocatori_Carriera_7"), 0);
+    EXPECT_EQ(f.conta(TabNews(7)), 0);
+    EXPECT_EQ(f.conta(TabGiocatoriCarriera(7)), 0);
     EXPECT_TRUE(resoconto().PartitaUtenteGiocata);
     EXPECT_EQ(resoconto().MarcatoriUtente, QStringLiteral("Casa3: "));
     ctx().ModalitaNazionale = false;

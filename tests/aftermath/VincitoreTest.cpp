@@ -15,18 +15,18 @@ using test::FixtureCarriera;
 
 TEST(Vincitore, AlboNotiziaESchermo) {
     FixtureCarriera f;
-    f.inserisci(f.tab("Albo_"), {{"Id", 4}, {"Serie", "A"}, {"Anno", "2006"}});
+    f.inserisci(f.tab(TabAlbo), {{"Id", 4}, {"Serie", "A"}, {"Anno", "2006"}});
     f.sav().exec("UPDATE Giocatori_7 SET Nascita = 'USA' WHERE Id = 1");
     ctx().IdSquadraUtente = 3;
     RegistraVincitore("A", "2008", 3);
     RegistraVincitore("A", "2008", 3);  // once only
-    EXPECT_EQ(f.conta("Albo_7", "Serie = 'A' AND Anno = '2008' AND Id = 3"), 1);
+    EXPECT_EQ(f.conta(TabAlbo(7), "Serie = 'A' AND Anno = '2008' AND Id = 3"), 1);
     // The user's title is marked as his; another club's is not.
-    EXPECT_EQ(f.conta("Albo_7", "Serie = 'A' AND Anno = '2008' AND Player = 1"), 1);
+    EXPECT_EQ(f.conta(TabAlbo(7), "Serie = 'A' AND Anno = '2008' AND Player = 1"), 1);
     EXPECT_FALSE(ScriviAlbo("A", "2008", 4));
     EXPECT_TRUE(ScriviAlbo("SUP", "2008", 4));
-    EXPECT_EQ(f.conta("Albo_7", "Serie = 'SUP' AND Anno = '2008' AND Id = 4 AND Player IS NULL"), 1);
-    ASSERT_EQ(f.conta("News_7"), 1);
+    EXPECT_EQ(f.conta(TabAlbo(7), "Serie = 'SUP' AND Anno = '2008' AND Id = 4 AND Player IS NULL"), 1);
+    ASSERT_EQ(f.conta(TabNews(7)), 1);
     EXPECT_EQ(f.valore("SELECT Descrizione FROM News_7").toString(), QStringLiteral("Aquile Bologna è Campione d'Italia"));
     EXPECT_EQ(f.valore("SELECT Oggetto FROM News_7").toString(), QStringLiteral("Campione d'Italia"));
     EXPECT_EQ(f.valore("SELECT Mittente FROM News_7").toString(), QStringLiteral("Federazione Pallacanestro"));
@@ -45,12 +45,12 @@ TEST(Vincitore, AlboNotiziaESchermo) {
 TEST(Vincitore, StagionePiuRecenteQuindiciGiocatoriERassegnaDellaSupercoppa) {
     FixtureCarriera f;
     for (int i = 0; i < 12; ++i) f.giocatore(100 + i, 4, "G", 700, {{"Posiz", 20 - i}});
-    f.inserisci(f.tab("Albo_"), {{"Id", 3}, {"Serie", "SUP"}, {"Anno", "2007"}});
-    f.inserisci(f.tab("Albo_"), {{"Id", 4}, {"Serie", "SUP"}, {"Anno", "2008"}});
+    f.inserisci(f.tab(TabAlbo), {{"Id", 3}, {"Serie", "SUP"}, {"Anno", "2007"}});
+    f.inserisci(f.tab(TabAlbo), {{"Id", 4}, {"Serie", "SUP"}, {"Anno", "2008"}});
     std::vector<int> fasi;
     ImpostaRassegnaStampa([&](int fase) {
         fasi.push_back(fase);
-        f.inserisci(f.tab("News_"), {{"prog", 1}, {"Tipo", 14}, {"Oggetto", "Rassegna"}});
+        f.inserisci(f.tab(TabNews), {{"prog", 1}, {"Tipo", 14}, {"Oggetto", "Rassegna"}});
     });
     EXPECT_TRUE(MostraVincitore("SUP"));
     test::RicollegaLogica();
@@ -83,7 +83,7 @@ TEST(Vincitore, CupsOfOneAutumnNameOneSeason) {
                          {"SUP", "2008", "Stagione 2009"}, {"CB", "2009", "Stagione 2009"}};
     for (const Caso& k : casi) {
         SCOPED_TRACE(std::string(k.codice) + " " + k.anno);
-        f.inserisci(f.tab("Albo_"), {{"Id", 3}, {"Serie", k.codice}, {"Anno", k.anno}});
+        f.inserisci(f.tab(TabAlbo), {{"Id", 3}, {"Serie", k.codice}, {"Anno", k.anno}});
         ASSERT_TRUE(MostraVincitore(QString::fromLatin1(k.codice)));
         EXPECT_EQ(autopilota().schermi().back().parametri["Stagione"].toString(), QString::fromLatin1(k.stagione));
     }

@@ -19,14 +19,14 @@ namespace {
 
 class MerchStaff : public ::testing::Test {
 protected:
-    double soldi() { return fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab("Squadre_"))).toDouble(); }
+    double soldi() { return fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(TabSquadre))).toDouble(); }
     double movimenti(const char* tipo) {
-        return fx.valore(QStringLiteral("SELECT SUM(Importo) FROM %1 WHERE Tipo = ?").arg(fx.tab("Finanze_")), {tipo}).toDouble();
+        return fx.valore(QStringLiteral("SELECT SUM(Importo) FROM %1 WHERE Tipo = ?").arg(fx.tab(TabFinanze)), {tipo}).toDouble();
     }
     QString staffDi(const char* tipo) {
         QStringList r;
         Cursore c = fx.sav().query(
-            QStringLiteral("SELECT Nome, stelle FROM %1 WHERE Tipo = ? AND Scelto = 1 ORDER BY rowid").arg(fx.tab("Staff_")), {tipo});
+            QStringLiteral("SELECT Nome, stelle FROM %1 WHERE Tipo = ? AND Scelto = 1 ORDER BY rowid").arg(fx.tab(TabStaff)), {tipo});
         while (c.next()) r << c.valore(0).toString() + u' ' + c.valore(1).toString();
         return r.join(u'|');
     }
@@ -49,7 +49,7 @@ TEST_F(MerchStaff, BatchesAndTheirBounds) {
         EXPECT_EQ(LottoProduzione(articolo, lotto).quantita, 0);
         EXPECT_FALSE(ProduciMerchandising(articolo, lotto));
     }
-    EXPECT_EQ(fx.conta(fx.tab("Merch_")), 0);
+    EXPECT_EQ(fx.conta(fx.tab(TabMerch)), 0);
     EXPECT_TRUE(autopilota().messaggi().isEmpty());  // refused before asking
 }
 
@@ -62,7 +62,7 @@ TEST_F(MerchStaff, ProductionBooksItsCostAndSalesFillTheBalance) {
     EXPECT_EQ(autopilota().messaggi()[0].testo, "Confermi la produzione dell'articolo?");
     EXPECT_EQ(autopilota().messaggi()[0].tipo, "MercSiNo");
     EXPECT_EQ(autopilota().messaggi()[0].titolo, "Merchandising");
-    EXPECT_EQ(fx.conta(fx.tab("Merch_"), "Tipo = '3' AND Segno = 'C' AND Importo = 16000 AND Qta = 1000"), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabMerch), "Tipo = '3' AND Segno = 'C' AND Importo = 16000 AND Qta = 1000"), 1);
     EXPECT_DOUBLE_EQ(movimenti("Produz. Merchandising"), -16);
     EXPECT_DOUBLE_EQ(soldi(), 5000 - 16);
     SituazioneArticolo s = CaricaArticolo(3);
@@ -73,7 +73,7 @@ TEST_F(MerchStaff, ProductionBooksItsCostAndSalesFillTheBalance) {
     EXPECT_DOUBLE_EQ(s.venduti, 0);
 
     // Sales rows as the aftermath writes them.
-    fx.inserisci(fx.tab("Merch_"), {{"Tipo", "3"}, {"Segno", "R"}, {"Importo", 24000.0}, {"Qta", 600}});
+    fx.inserisci(fx.tab(TabMerch), {{"Tipo", "3"}, {"Segno", "R"}, {"Importo", 24000.0}, {"Qta", 600}});
     s = CaricaArticolo(3);
     EXPECT_DOUBLE_EQ(s.venduti, 600);
     EXPECT_DOUBLE_EQ(s.ricavi, 24000);
@@ -83,13 +83,13 @@ TEST_F(MerchStaff, ProductionBooksItsCostAndSalesFillTheBalance) {
 
     autopilota().impostaRisposta("NO");
     EXPECT_FALSE(ProduciMerchandising(1, 2));
-    EXPECT_EQ(fx.conta(fx.tab("Merch_")), 2);
+    EXPECT_EQ(fx.conta(fx.tab(TabMerch)), 2);
     EXPECT_DOUBLE_EQ(soldi(), 5000 - 16);
 }
 
 TEST_F(MerchStaff, SalesOnlyAreNotReadAsProduction) {
     // A sales row ("R") without any production row: the groups are told by sign.
-    fx.inserisci(fx.tab("Merch_"), {{"Tipo", "2"}, {"Segno", "R"}, {"Importo", 70.0}, {"Qta", 10}});
+    fx.inserisci(fx.tab(TabMerch), {{"Tipo", "2"}, {"Segno", "R"}, {"Importo", 70.0}, {"Qta", 10}});
     const SituazioneArticolo s = CaricaArticolo(2);
     EXPECT_DOUBLE_EQ(s.prodotti, 0);
     EXPECT_DOUBLE_EQ(s.costo, 0);
@@ -113,7 +113,7 @@ TEST_F(MerchStaff, AftermathSalesAfterAProduction) {
 // ---- staff ---------------------------------------------------------------------
 
 TEST_F(MerchStaff, PoolStarsFollowTheMembers) {
-    const QString tabella = fx.tab("Staff_");
+    const QString tabella = fx.tab(TabStaff);
     fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Scelto = 0").arg(tabella));
     fx.sav().exec(QStringLiteral("UPDATE %1 SET stelle = 5 WHERE Tipo = 'GM'").arg(tabella));  // 5, VICE 1, FISIO 2, PREP 4
     VerificaDispStaff();
@@ -134,7 +134,7 @@ TEST_F(MerchStaff, PoolStarsFollowTheMembers) {
 }
 
 TEST_F(MerchStaff, NoSecondPoolWhileAnyCandidateIsLeft) {
-    const QString tabella = fx.tab("Staff_");
+    const QString tabella = fx.tab(TabStaff);
     // The fixture's one GM candidate is a pool: nothing is drawn, even though
     // the other roles have none.
     VerificaDispStaff();
@@ -146,7 +146,7 @@ TEST_F(MerchStaff, NoSecondPoolWhileAnyCandidateIsLeft) {
 }
 
 TEST_F(MerchStaff, HireAmongDuplicateNames) {
-    const QString tabella = fx.tab("Staff_");
+    const QString tabella = fx.tab(TabStaff);
     fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Scelto = 0").arg(tabella));
     fx.inserisci(tabella, {{"Tipo", "VICE"}, {"Nome", "D'Amico Luca"}, {"stelle", 2}, {"Scelto", 0}});
     fx.inserisci(tabella, {{"Tipo", "VICE"}, {"Nome", "D'Amico Luca"}, {"stelle", 3}, {"Scelto", 0}});
@@ -158,7 +158,7 @@ TEST_F(MerchStaff, HireAmongDuplicateNames) {
     EXPECT_FALSE(IngaggiaStaff(2, vice[1].riga));
     EXPECT_EQ(staffDi("VICE"), "Villa Carlo 1");
     EXPECT_DOUBLE_EQ(soldi(), 5000);
-    EXPECT_EQ(fx.conta(fx.tab("News_")), 0);
+    EXPECT_EQ(fx.conta(fx.tab(TabNews)), 0);
 
     autopilota().impostaRisposta("SI");
     autopilota().svuota();
@@ -175,7 +175,7 @@ TEST_F(MerchStaff, HireAmongDuplicateNames) {
     EXPECT_EQ(staff().StelleVice, 3);
     EXPECT_DOUBLE_EQ(movimenti("Contratti Staff"), -150);
     EXPECT_DOUBLE_EQ(soldi(), 5000 - 150);
-    Cursore n = fx.sav().query(QStringLiteral("SELECT Tipo, Oggetto, Descrizione, Mittente, letto FROM %1").arg(fx.tab("News_")));
+    Cursore n = fx.sav().query(QStringLiteral("SELECT Tipo, Oggetto, Descrizione, Mittente, letto FROM %1").arg(fx.tab(TabNews)));
     ASSERT_TRUE(n.next());
     EXPECT_EQ(n.valore(0).toInt(), 14);
     EXPECT_EQ(n.valore(1).toString(), "Presentazione");

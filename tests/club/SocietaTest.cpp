@@ -19,9 +19,9 @@ namespace {
 
 class Societa : public ::testing::Test {
 protected:
-    double soldi() { return fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab("Squadre_"))).toDouble(); }
+    double soldi() { return fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(TabSquadre))).toDouble(); }
     void capienza(long long posti) {
-        fx.sav().exec(QStringLiteral("UPDATE %1 SET Capienza = ? WHERE Id = 3").arg(fx.tab("Squadre_")), {posti});
+        fx.sav().exec(QStringLiteral("UPDATE %1 SET Capienza = ? WHERE Id = 3").arg(fx.tab(TabSquadre)), {posti});
     }
     FixtureCarriera fx;
 };
@@ -125,7 +125,7 @@ TEST_F(Societa, PriceStepsAtTheFloorsAndAtEighty) {
 
 TEST_F(Societa, PricesStoredWithAbsentSectorsAsZero) {
     const QString sql = QStringLiteral("SELECT Prezzo || '/' || Prezzograd || '/' || Prezzodist || '/' || Prezzopart FROM %1 WHERE Id = 3")
-                            .arg(fx.tab("Squadre_"));
+                            .arg(fx.tab(TabSquadre));
     capienza(300);
     VistaPalazzetto v = CaricaPalazzetto();
     EXPECT_EQ(v.luogo, "Palazzetto Aquile");
@@ -148,7 +148,7 @@ TEST_F(Societa, PricesStoredWithAbsentSectorsAsZero) {
 // ---- works ------------------------------------------------------------------------
 
 TEST_F(Societa, WorksOrdersAndTheirRefusals) {
-    const QString lavori = fx.tab("Lavori_");
+    const QString lavori = fx.tab(TabLavori);
     EXPECT_EQ(CambiaPostiLavori(0, -1), 0);
     EXPECT_EQ(CambiaPostiLavori(2500, +1), 2500);
     EXPECT_EQ(CambiaPostiLavori(CambiaPostiLavori(0, +1), -1), 0);
@@ -168,7 +168,7 @@ TEST_F(Societa, WorksOrdersAndTheirRefusals) {
     EXPECT_EQ(OrdinaLavori(2500), EsitoLavori::GiaInCorso);  // a second order while works run
     EXPECT_EQ(fx.conta(lavori), 1);
     EXPECT_DOUBLE_EQ(soldi(), 5000);  // nothing paid at the order
-    EXPECT_EQ(fx.conta(fx.tab("Finanze_")), 0);
+    EXPECT_EQ(fx.conta(fx.tab(TabFinanze)), 0);
 
     fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(lavori));
     int posti = 0;
@@ -196,14 +196,14 @@ TEST_F(Societa, WorksCompleteThroughTheDailyUpdate) {
     EXPECT_EQ(v.capienza, 3100);
     EXPECT_EQ(v.immagine, "GRAPHICS\\Arena\\Arena_015.jpg");
     EXPECT_DOUBLE_EQ(
-        fx.valore(QStringLiteral("SELECT SUM(Importo) FROM %1 WHERE Tipo = 'Lavori Palazzetto'").arg(fx.tab("Finanze_"))).toDouble(), -500);
+        fx.valore(QStringLiteral("SELECT SUM(Importo) FROM %1 WHERE Tipo = 'Lavori Palazzetto'").arg(fx.tab(TabFinanze))).toDouble(), -500);
     EXPECT_EQ(OrdinaLavori(100), EsitoLavori::Ordinati);  // a new order once the works are over
 }
 
 // ---- attendance chart ----------------------------------------------------------
 
 TEST_F(Societa, ChartSlotsAndScale) {
-    const QString stat = fx.tab("Stat_");
+    const QString stat = fx.tab(TabStat);
     struct Caso {
         int righe;         // attendance rows (days from 2007-10-01, newest written first)
         long long record;  // -1: no record row
@@ -217,7 +217,7 @@ TEST_F(Societa, ChartSlotsAndScale) {
                          {45, 4999, 5000, 5},  {5, 650, 1000, 5},    {5, 1999, 2000, 2}, {5, 16500, 20000, 4}};
     for (const Caso& c : casi) {
         fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(stat));
-        fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'HI_SP'").arg(fx.tab("Tab_")));
+        fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'HI_SP'").arg(fx.tab(TabImpostazioni)));
         for (int i = c.righe - 1; i >= 0; --i)
             fx.inserisci(stat, {{"Chiave", "CAPIENZA"}, {"Data", Data(2007, 10, 1).piuGiorni(i).iso()}, {"Valore", 1000 + i}});
         fx.inserisci(stat, {{"Chiave", "ALTRO"}, {"Data", "2007-09-01"}, {"Valore", 9}});

@@ -62,26 +62,25 @@ inline void LivelloMercato(FixtureCarriera& fx, int club, double obiettivo, doub
 }
 
 inline long long GiocatoriDi(FixtureCarriera& fx, int club) {
-    return fx.conta(fx.tab(QStringLiteral("Giocatori_")), QStringLiteral("Squadra = ?"), {club});
+    return fx.conta(fx.tab(TabGiocatori), QStringLiteral("Squadra = ?"), {club});
 }
 
 inline Valore Campo(FixtureCarriera& fx, const QString& campo, int idGiocatore) {
-    return fx.valore(QStringLiteral("SELECT %1 FROM %2 WHERE Id = ?").arg(campo, fx.tab(QStringLiteral("Giocatori_"))), {idGiocatore});
+    return fx.valore(QStringLiteral("SELECT %1 FROM %2 WHERE Id = ?").arg(campo, fx.tab(TabGiocatori)), {idGiocatore});
 }
 
 inline double Movimenti(FixtureCarriera& fx, const QString& tipo) {
-    return fx.valore(QStringLiteral("SELECT TOTAL(Importo) FROM %1 WHERE Tipo = ?").arg(fx.tab(QStringLiteral("Finanze_"))), {tipo})
-        .toDouble();
+    return fx.valore(QStringLiteral("SELECT TOTAL(Importo) FROM %1 WHERE Tipo = ?").arg(fx.tab(TabFinanze)), {tipo}).toDouble();
 }
 
 inline long long ContaMovimenti(FixtureCarriera& fx, const QString& tipo) {
-    return fx.conta(fx.tab(QStringLiteral("Finanze_")), QStringLiteral("Tipo = ?"), {tipo});
+    return fx.conta(fx.tab(TabFinanze), QStringLiteral("Tipo = ?"), {tipo});
 }
 
 inline QStringList Notizie(FixtureCarriera& fx, const QString& oggetto) {
     QStringList r;
-    Cursore c = fx.sav().query(
-        QStringLiteral("SELECT Descrizione FROM %1 WHERE Oggetto = ? ORDER BY rowid").arg(fx.tab(QStringLiteral("News_"))), {oggetto});
+    Cursore c =
+        fx.sav().query(QStringLiteral("SELECT Descrizione FROM %1 WHERE Oggetto = ? ORDER BY rowid").arg(fx.tab(TabNews)), {oggetto});
     while (c.next()) r << c.valore(0).toString();
     return r;
 }

@@ -19,15 +19,10 @@ protected:
     void SetUp() override { RipristinaCollegamenti(); }
     void TearDown() override { RipristinaCollegamenti(); }
     void club(double soldi, int capienza) {
-        fx.sav().exec(QStringLiteral("UPDATE %1 SET Soldi = ?, Capienza = ? WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_"))),
-                      {soldi, capienza});
+        fx.sav().exec(QStringLiteral("UPDATE %1 SET Soldi = ?, Capienza = ? WHERE Id = 3").arg(fx.tab(TabSquadre)), {soldi, capienza});
     }
-    double soldi() {
-        return fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_")))).toDouble();
-    }
-    int capienza() {
-        return fx.valore(QStringLiteral("SELECT Capienza FROM %1 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_")))).toInt();
-    }
+    double soldi() { return fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(TabSquadre))).toDouble(); }
+    int capienza() { return fx.valore(QStringLiteral("SELECT Capienza FROM %1 WHERE Id = 3").arg(fx.tab(TabSquadre))).toInt(); }
     FixtureCarriera fx;
 };
 
@@ -69,14 +64,14 @@ TEST_F(Eventi, DrawnOnlyAfterAMatchOfTheUser) {
     GiornoGiocato g = GiornoDaCalendario(Data(2007, 10, 14));
     Estrazioni e({}, 0.999);
     ElaboraGiornata(g);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("News_")),
-                       QStringLiteral("Oggetto IN ('Tifoseria indisciplinata', 'Riduzione capienza', 'Accordo di Marketing')")),
-              0);
+    EXPECT_EQ(
+        fx.conta(fx.tab(TabNews), QStringLiteral("Oggetto IN ('Tifoseria indisciplinata', 'Riduzione capienza', 'Accordo di Marketing')")),
+        0);
     g.partitaUtente = true;
     ElaboraGiornata(g);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("News_")),
-                       QStringLiteral("Oggetto IN ('Tifoseria indisciplinata', 'Riduzione capienza', 'Accordo di Marketing')")),
-              3);
+    EXPECT_EQ(
+        fx.conta(fx.tab(TabNews), QStringLiteral("Oggetto IN ('Tifoseria indisciplinata', 'Riduzione capienza', 'Accordo di Marketing')")),
+        3);
 }
 
 TEST_F(Eventi, LineUpsOfEveryOtherClub) {
@@ -106,7 +101,7 @@ TEST_F(Eventi, LineUpsOfEveryOtherClub) {
 class Mensile : public Eventi {};
 
 TEST_F(Mensile, HeadlinesOfTheUsersLeague) {
-    const QString t = fx.tab(QStringLiteral("Trasferimenti_"));
+    const QString t = fx.tab(TabTrasferimenti);
     auto mossa = [&](int gioc, int da, int a, double cifra, const char* data = "2007-10-14") {
         fx.inserisci(t, {{"Data", data}, {"Gioc", gioc}, {"Da", da}, {"A", a}, {"Cifra", cifra}});
     };
@@ -122,23 +117,22 @@ TEST_F(Mensile, HeadlinesOfTheUsersLeague) {
         Notizie(fx, "Mercato: Titani Atene"),
         QStringList{"La Società Titani Atene ha effettuato un colpo di mercato mettendo sotto contratto il giocatore Giocatore 8, preso "
                     "dalla Delfini Napoli per la cifra di 7.000.000€."});
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("News_")), QStringLiteral("Tipo = 16 AND letto = 1")), 3);
+    EXPECT_EQ(fx.conta(fx.tab(TabNews), QStringLiteral("Tipo = 16 AND letto = 1")), 3);
 }
 
 TEST_F(Mensile, HeadlinesOfAB2GroupOnly) {
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'B2A' WHERE Id IN (3, 4)").arg(fx.tab(QStringLiteral("Squadre_"))));
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'B2B' WHERE Id = 21").arg(fx.tab(QStringLiteral("Squadre_"))));
-    fx.inserisci(fx.tab(QStringLiteral("Trasferimenti_")),
-                 {{"Data", "2007-10-14"}, {"Gioc", 11}, {"Da", 21}, {"A", 443}, {"Cifra", 5000.0}});
-    fx.inserisci(fx.tab(QStringLiteral("Trasferimenti_")), {{"Data", "2007-10-14"}, {"Gioc", 7}, {"Da", 4}, {"A", 443}, {"Cifra", 1001.0}});
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'B2A' WHERE Id IN (3, 4)").arg(fx.tab(TabSquadre)));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'B2B' WHERE Id = 21").arg(fx.tab(TabSquadre)));
+    fx.inserisci(fx.tab(TabTrasferimenti), {{"Data", "2007-10-14"}, {"Gioc", 11}, {"Da", 21}, {"A", 443}, {"Cifra", 5000.0}});
+    fx.inserisci(fx.tab(TabTrasferimenti), {{"Data", "2007-10-14"}, {"Gioc", 7}, {"Da", 4}, {"A", 443}, {"Cifra", 1001.0}});
     TitoliMercato(Data(2007, 10, 14));
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("News_")), QStringLiteral("Tipo = 16")), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabNews), QStringLiteral("Tipo = 16")), 1);
 }
 
 TEST_F(Mensile, TrainingResults) {
     staff().StellePreparatore = 4;
     staff().StelleVice = 3;
-    const QString g = fx.tab(QStringLiteral("Giocatori_"));
+    const QString g = fx.tab(TabGiocatori);
     fx.sav().exec(QStringLiteral("UPDATE %1 SET Forma = 95 WHERE Id = 1").arg(g));
     fx.sav().exec(QStringLiteral("UPDATE %1 SET Forma = 50 WHERE Id = 2").arg(g));
     fx.sav().exec(QStringLiteral("UPDATE %1 SET Forma = 50, DATAINF = '2007-12-01' WHERE Id = 3").arg(g));
@@ -159,8 +153,7 @@ TEST_F(Mensile, TrainingResults) {
     EXPECT_EQ(Campo(fx, "Forma", 3).toInt(), 50);
     EXPECT_EQ(Campo(fx, "Forma", 7).toInt(), 50);
     auto padronanza = [&](const char* v) {
-        return fx
-            .valore(QStringLiteral("SELECT Descr FROM %1 WHERE Chiave = 'SCHEMA' AND Valore = ?").arg(fx.tab(QStringLiteral("Tab_"))), {v})
+        return fx.valore(QStringLiteral("SELECT Descr FROM %1 WHERE Chiave = 'SCHEMA' AND Valore = ?").arg(fx.tab(TabImpostazioni)), {v})
             .toString();
     };
     EXPECT_EQ(padronanza("0"), "65");

@@ -43,7 +43,7 @@ protected:
         for (const auto& [serie, gio] : partite) fx.partita(data, serie, 443, 14, 70, 60, {{"Gio", gio}});
         return GiornoDaCalendario(*Data::daIso(data));
     }
-    QString giocatori() const { return fx.tab(QStringLiteral("Giocatori_")); }
+    QString giocatori() const { return fx.tab(TabGiocatori); }
 
     FixtureCarriera fx;
 };
@@ -298,11 +298,11 @@ TEST_F(GiornataClub, DayTests) {
 }
 
 TEST_F(GiornataClub, SponsorsPayOnTheirC1RoundsOncePerSeason) {
-    const QString sponsor = fx.tab(QStringLiteral("Sponsor_"));
+    const QString sponsor = fx.tab(TabSponsor);
     fx.inserisci(sponsor, {{"Id", 0}, {"base_inc", 100.0}, {"Scelto", 1}});
     fx.inserisci(sponsor, {{"Id", 1}, {"base_inc", 50.0}, {"Scelto", 1}});
     fx.inserisci(sponsor, {{"Id", 2}, {"base_inc", 999.0}, {"Scelto", 0}});
-    fx.inserisci(fx.tab(QStringLiteral("Tecnico_")), {{"Id", 0}, {"contratto", 80.0}, {"Scelto", 1}});
+    fx.inserisci(fx.tab(TabTecnico), {{"Id", 0}, {"contratto", 80.0}, {"Scelto", 1}});
 
     // Round 1 of C1: the technical sponsor, even with a cup game on the same date.
     ElaboraGiornata(gioca(QStringLiteral("2007-10-06"), {{"CBEL", 1}, {"C1A", 1}}));
@@ -326,12 +326,12 @@ TEST_F(GiornataClub, SponsorsPayOnTheirC1RoundsOncePerSeason) {
 }
 
 TEST_F(GiornataClub, HalfSeasonPremiumOnceForPositionsReached) {
-    const QString sponsor = fx.tab(QStringLiteral("Sponsor_"));
+    const QString sponsor = fx.tab(TabSponsor);
     fx.inserisci(sponsor, {{"Id", 0}, {"camp_pos", 3}, {"camp_inc", 10.0}, {"Scelto", 1}});
     fx.inserisci(sponsor, {{"Id", 1}, {"camp_pos", 4}, {"camp_inc", 20.0}, {"Scelto", 1}});
     fx.inserisci(sponsor, {{"Id", 2}, {"camp_pos", 8}, {"camp_inc", 40.0}, {"Scelto", 1}});
     fx.inserisci(sponsor, {{"Id", 3}, {"camp_pos", 8}, {"camp_inc", 80.0}, {"Scelto", 0}});
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Posizione = 4 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_"))));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Posizione = 4 WHERE Id = 3").arg(fx.tab(TabSquadre)));
     SegnaMeseElaborato(Data(2008, 1, 1));
 
     ElaboraGiornata(gioca(QStringLiteral("2008-01-06"), {{"A", 16}}));
@@ -345,50 +345,48 @@ TEST_F(GiornataClub, HalfSeasonPremiumOnceForPositionsReached) {
 }
 
 TEST_F(GiornataClub, WorksCompleteAndMaintenanceIsCharged) {
-    fx.inserisci(fx.tab(QStringLiteral("Lavori_")), {{"Posti", 1000}, {"Importo", 300.0}, {"Settimane", 1}});
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Capienza = 5000 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_"))));
+    fx.inserisci(fx.tab(TabLavori), {{"Posti", 1000}, {"Importo", 300.0}, {"Settimane", 1}});
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Capienza = 5000 WHERE Id = 3").arg(fx.tab(TabSquadre)));
 
     ElaboraGiornata(gioca(QStringLiteral("2007-10-13"), {{"C1A", 2}}));
-    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Settimane FROM %1").arg(fx.tab(QStringLiteral("Lavori_")))).toInt(), 1);
+    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Settimane FROM %1").arg(fx.tab(TabLavori))).toInt(), 1);
     EXPECT_EQ(ContaMovimenti(fx, "Manutenzione"), 0);
 
     ElaboraGiornata(gioca(QStringLiteral("2007-10-14"), {{"A", 2}}));
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Lavori_"))), 0);
+    EXPECT_EQ(fx.conta(fx.tab(TabLavori)), 0);
     EXPECT_DOUBLE_EQ(Movimenti(fx, "Lavori Palazzetto"), -300);
     EXPECT_EQ(Notizie(fx, "Lavori di ampliamento"), QStringList{"I lavori di ampliamento del Palazzetto sono terminati"});
-    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Capienza FROM %1 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_")))).toInt(), 6000);
+    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Capienza FROM %1 WHERE Id = 3").arg(fx.tab(TabSquadre))).toInt(), 6000);
     // Maintenance on the new capacity: 6000 / 2500 × 10, kept exact.
     EXPECT_DOUBLE_EQ(Movimenti(fx, "Manutenzione"), -24);
-    EXPECT_DOUBLE_EQ(fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_")))).toDouble(),
-                     5000 - 300 - 24);
+    EXPECT_DOUBLE_EQ(fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(TabSquadre))).toDouble(), 5000 - 300 - 24);
 }
 
 TEST_F(GiornataClub, MaintenanceKeepsItsFraction) {
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Capienza = 6000, Serie = 'B1A' WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_"))));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Capienza = 6000, Serie = 'B1A' WHERE Id = 3").arg(fx.tab(TabSquadre)));
     ElaboraGiornata(gioca(QStringLiteral("2007-10-16"), {{"B1A", 2}}));
     EXPECT_NEAR(Movimenti(fx, "Manutenzione"), -16.8, 1e-9);
 }
 
 TEST_F(GiornataClub, OffersAndProposalsCountDownAndAreAnswered) {
     RosaCedente(fx);
-    fx.inserisci(fx.tab(QStringLiteral("Mercato_")), {{"Giocatore1", 0}, {"Giocatore2", 7}, {"conguaglio", 100.0}, {"Settimane", 2}});
+    fx.inserisci(fx.tab(TabMercato), {{"Giocatore1", 0}, {"Giocatore2", 7}, {"conguaglio", 100.0}, {"Settimane", 2}});
     fx.impostazione(QStringLiteral("MERXATO"), QStringLiteral("2"), QStringLiteral("0_7"));
     fx.impostazione(QStringLiteral("PROLUNG_1"), QStringLiteral("5000"), QStringLiteral("2"), QStringLiteral("2"));
 
     ElaboraGiornata(gioca(QStringLiteral("2007-10-13"), {{"C1A", 2}}));
-    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Settimane FROM %1").arg(fx.tab(QStringLiteral("Mercato_")))).toInt(), 1);
-    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Descr FROM %1 WHERE Chiave = 'PROLUNG_1'").arg(fx.tab(QStringLiteral("Tab_")))).toString(),
-              "1");
+    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Settimane FROM %1").arg(fx.tab(TabMercato))).toInt(), 1);
+    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Descr FROM %1 WHERE Chiave = 'PROLUNG_1'").arg(fx.tab(TabImpostazioni))).toString(), "1");
 
     ElaboraGiornata(gioca(QStringLiteral("2007-10-16"), {{"C1A", 3}}));
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_"))), 0);
+    EXPECT_EQ(fx.conta(fx.tab(TabMercato)), 0);
     EXPECT_EQ(Campo(fx, "Squadra", 7).toInt(), 3);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = 'PROLUNG_XXXX'")), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabImpostazioni), QStringLiteral("Chiave = 'PROLUNG_XXXX'")), 1);
     EXPECT_EQ(Campo(fx, "Stipendio", 1).toDouble(), 5000);
 }
 
 TEST_F(GiornataClub, MonthlyBlockOncePerMonth) {
-    fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'MESEELAB'").arg(fx.tab(QStringLiteral("Tab_"))));
+    fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'MESEELAB'").arg(fx.tab(TabImpostazioni)));
     fx.giocatore(101, 3, "C", 901, {{"Stipendio", 10000.0}});
 
     // The first update of the career opens the month, whatever the friendlies before.
@@ -418,7 +416,7 @@ TEST_F(GiornataClub, MonthlyBlockOncePerMonth) {
 // day, but pay no wages: the season's first monthly block is the Supercup
 // day's, once.
 TEST_F(GiornataClub, TheLowerSeriesCupsDaysRunNoMonthlyBlock) {
-    fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'MESEELAB'").arg(fx.tab(QStringLiteral("Tab_"))));
+    fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'MESEELAB'").arg(fx.tab(TabImpostazioni)));
     fx.sav().exec(QStringLiteral("UPDATE %1 SET DATAINF = '2007-09-18', TIPOINF = 2 WHERE Id = 1").arg(giocatori()));
     for (const auto& [data, serie] :
          {std::pair{"2007-09-18", "CBEL"}, {"2007-09-22", "CBGA"}, {"2007-09-25", "CBSE"}, {"2007-09-26", "CBFI"}}) {

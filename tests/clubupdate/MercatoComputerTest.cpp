@@ -35,7 +35,7 @@ protected:
         RipristinaCollegamenti();
         RicollegaLogica();
     }
-    QString giocatori() const { return fx.tab(QStringLiteral("Giocatori_")); }
+    QString giocatori() const { return fx.tab(TabGiocatori); }
     void aggiorna(const QString& set, int id) {
         fx.sav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = ?").arg(giocatori(), set), {id});
     }
@@ -48,7 +48,7 @@ TEST_F(MercatoComputer, SessionListsAndBringsOffersAndLoanRequests) {
     aggiorna(QStringLiteral("Cedibile = 1"), 101);
     aggiorna(QStringLiteral("Cedibile = 2"), 102);
     aggiorna(QStringLiteral("RO = 99, Cedibile = 1"), 103);
-    fx.inserisci(fx.tab(QStringLiteral("Mercato_")), {{"Giocatore1", 104}, {"Giocatore2", 9}, {"conguaglio", 0.0}, {"Settimane", 3}});
+    fx.inserisci(fx.tab(TabMercato), {{"Giocatore1", 104}, {"Giocatore2", 9}, {"conguaglio", 0.0}, {"Settimane", 3}});
     // Last month's loan request, never answered, and a player lent to club 21.
     aggiorna(QStringLiteral("Mercato = 21, SqPrestito = 21, RO = 99"), 105);
     fx.giocatore(106, 21, "G", 700, {{"SqPrestito", 3}});
@@ -141,7 +141,7 @@ TEST_F(TrasferimentiTraClub, ListedPlayerMovesAndTheFeeIsLogged) {
     EXPECT_EQ(Campo(fx, "Squadra", 300).toInt(), 31);
     EXPECT_EQ(GiocatoriDi(fx, 30), 10);
     EXPECT_EQ(fx.conta(giocatori(), QStringLiteral("Squadra = 30 AND Ruolo IN ('PM','G','AP','PM/G','G/AP')")), 6);
-    Cursore c = fx.sav().query(QStringLiteral("SELECT Data, Da, A, Cifra FROM %1").arg(fx.tab(QStringLiteral("Trasferimenti_"))));
+    Cursore c = fx.sav().query(QStringLiteral("SELECT Data, Da, A, Cifra FROM %1").arg(fx.tab(TabTrasferimenti)));
     ASSERT_TRUE(c.next());
     EXPECT_EQ(c.valore(0).toString(), "2007-10-14");  // the latest played date
     EXPECT_EQ(c.valore(1).toInt(), 30);
@@ -178,7 +178,7 @@ TEST_F(TrasferimentiTraClub, NoMoveWithoutAReason) {
         EXPECT_FALSE(TrasferimentoDiSessione(c.giocatore, c.r, 970)) << c.perche;
         EXPECT_EQ(GiocatoriDi(fx, 30), prima) << c.perche;
     }
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_"))), 0);
+    EXPECT_EQ(fx.conta(fx.tab(TabTrasferimenti)), 0);
 }
 
 TEST_F(TrasferimentiTraClub, RolesAndCountriesCountWhateverTheirLetters) {
@@ -207,7 +207,7 @@ TEST_F(TrasferimentiTraClub, FullClubsAndTheLowerSeriesForForeigners) {
 
 TEST_F(TrasferimentiTraClub, DestinationsByCountryAndLeagueAsTheDatabaseComparesThemAndOncePerLevel) {
     const auto squadra = [&](const char* set, int club) {
-        fx.sav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = ?").arg(fx.tab(QStringLiteral("Squadre_")), QLatin1String(set)), {club});
+        fx.sav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = ?").arg(fx.tab(TabSquadre), QLatin1String(set)), {club});
     };
     fx.giocatore(350, 30, "PM", 800);
     fx.giocatore(351, 30, "PM", 800);
@@ -332,8 +332,8 @@ TEST_F(TrasferimentiTraClub, TheWholeSessionKeepsSquadsLegal) {
     for (int mese = 0; mese < 6; ++mese) SessioneMercato();
     for (int club : {3, 4, 21, 30, 31, 32}) EXPECT_LE(GiocatoriDi(fx, club), 18) << club;
     // No move ever touches the user's club, and every move carries its fee.
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_")), QStringLiteral("(Da = 3 OR A = 3)")), 0);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_")), QStringLiteral("A <> 999 AND NOT (Cifra > 0)")), 0);
+    EXPECT_EQ(fx.conta(fx.tab(TabTrasferimenti), QStringLiteral("(Da = 3 OR A = 3)")), 0);
+    EXPECT_EQ(fx.conta(fx.tab(TabTrasferimenti), QStringLiteral("A <> 999 AND NOT (Cifra > 0)")), 0);
 }
 
 TEST_F(MercatoComputer, FreeAgentsComeBackFromTheHiddenPool) {
@@ -370,7 +370,7 @@ TEST_F(MercatoComputer, PlayerNobodyWantsIsReleasedUnlessHisClubKeepsHim) {
         EXPECT_EQ(Campo(fx, "Squadra", 300).toInt(), c.squadra) << c.forza;
         EXPECT_EQ(Campo(fx, "Mercato", 300).toInt(), 2);
         EXPECT_EQ(archiviati, c.squadra == 999 ? std::vector<int>{300} : std::vector<int>{}) << c.forza;
-        EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_"))), 0);
+        EXPECT_EQ(fx.conta(fx.tab(TabTrasferimenti)), 0);
     }
 }
 
@@ -448,11 +448,11 @@ TEST(BilanciamentoConSvincolati, OnlyFreePlayersTheClubsLevelSuitsJoinItTheRestA
     // the Italian of its level joins, and one youth made up on the spot.
     EXPECT_EQ(GiocatoriDi(fx, 35), 13);
     EXPECT_EQ(Campo(fx, "Squadra", 500).toInt(), 35);
-    EXPECT_EQ(fx.conta(fx.tab("Giocatori_"), QStringLiteral("Squadra = 35 AND Eta = 16 AND Forza = 500")), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabGiocatori), QStringLiteral("Squadra = 35 AND Eta = 16 AND Forza = 500")), 1);
     for (const auto& [id, pool] : {std::pair{503, 995}, {504, 999}, {505, 999}, {501, 995}, {502, 995}})
         EXPECT_EQ(Campo(fx, "Squadra", id).toInt(), pool) << id;
-    EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), QStringLiteral("Gioc = 500 AND Da = 995 AND A = 35")), 1);
-    EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), QStringLiteral("A = 35 AND Gioc <> 500")), 0);
+    EXPECT_EQ(fx.conta(fx.tab(TabTrasferimenti), QStringLiteral("Gioc = 500 AND Da = 995 AND A = 35")), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabTrasferimenti), QStringLiteral("A = 35 AND Gioc <> 500")), 0);
 }
 
 // Every summer's retired players stay in 999: a balancing that sells a
@@ -476,14 +476,14 @@ TEST(BilanciamentoConSvincolati, TheRetiredPlayersIn999AddNothingToItsWork) {
         fx.sav().exec(QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < ?) "
                                      "INSERT INTO %1 (Id, Squadra, Posiz, Ruolo, Forza, Stato, Nascita, Eta, Ritiro) "
                                      "SELECT 20000 + k, 999, 0, 'C', 600 + k % 300, 'ITA', 'ITA', 40, 1 FROM n WHERE k > 0")
-                          .arg(fx.tab(QStringLiteral("Giocatori_"))),
+                          .arg(fx.tab(TabGiocatori)),
                       {ritirati});
         ASSERT_EQ(GiocatoriDi(fx, 999), liberi + ritirati);
         Estrazioni e({}, 0.0);
         passi.push_back(PassiDi(fx.sav(), [] { BilanciaSquadre(false); }));
         EXPECT_EQ(GiocatoriDi(fx, 35), 13) << ritirati;
         EXPECT_EQ(Campo(fx, "Squadra", 538).toInt(), 35) << ritirati;  // the strongest free player
-        EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), QStringLiteral("Da = 35")), 1) << ritirati;
+        EXPECT_EQ(fx.conta(fx.tab(TabTrasferimenti), QStringLiteral("Da = 35")), 1) << ritirati;
     }
     EXPECT_LE(passi[1], passi[0] + passi[0] / 10) << passi[0] << " steps without retired players, " << passi[1] << " with 3,000";
 }
@@ -499,7 +499,7 @@ void UtenteEPool(FixtureCarriera& fx) {
 // The transfer log, move by move.
 QStringList Mosse(FixtureCarriera& fx) {
     QStringList r;
-    Cursore c = fx.sav().query(QStringLiteral("SELECT Gioc, Da, A FROM %1 ORDER BY rowid").arg(fx.tab("Trasferimenti_")));
+    Cursore c = fx.sav().query(QStringLiteral("SELECT Gioc, Da, A FROM %1 ORDER BY rowid").arg(fx.tab(TabTrasferimenti)));
     while (c.next()) r << QStringLiteral("%1: %2 -> %3").arg(c.valore(0).toInt()).arg(c.valore(1).toInt()).arg(c.valore(2).toInt());
     return r;
 }
@@ -575,7 +575,7 @@ TEST(SessioneConRitirati, TheRetiredPlayersIn999AddNothingToTheWorkOfEachMove) {
         fx.sav().exec(QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < ?) "
                                      "INSERT INTO %1 (Id, Squadra, Posiz, Ruolo, Forza, Stato, Nascita, Eta, Ritiro) "
                                      "SELECT 20000 + k, 999, 0, 'C', 600 + k % 300, 'ITA', 'ITA', 40, 1 FROM n WHERE k > 0")
-                          .arg(fx.tab(QStringLiteral("Giocatori_"))),
+                          .arg(fx.tab(TabGiocatori)),
                       {ritirati});
         ImpostaFormazioni(squadre);  // the day's line-ups
         Esito r;
@@ -615,7 +615,7 @@ TEST(BilanciamentoConSvincolati, TheClubsAtALevelFollowEveryWriteBetweenTwoSales
         squadre.push_back(30 + k);
     }
     ImpostaFormazioni(squadre);  // the day's line-ups
-    const QString tab = fx.tab(QStringLiteral("Tab_")), giocatori = fx.tab(QStringLiteral("Giocatori_"));
+    const QString tab = fx.tab(TabImpostazioni), giocatori = fx.tab(TabGiocatori);
     struct Caso {
         const char* nome;
         std::function<void()> scrivi;

@@ -36,15 +36,13 @@ protected:
     }
     void aggiorna(int giocatore, const Campi& campi) {
         for (const auto& [campo, valore] : campi)
-            fx.sav().exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Id = ?").arg(fx.tab(QStringLiteral("Giocatori_")), campo),
-                          {valore, giocatore});
+            fx.sav().exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Id = ?").arg(fx.tab(TabGiocatori), campo), {valore, giocatore});
     }
     void utente(int id) { ctx().IdSquadraUtente = id; }
 
     QStringList titoli() {
         QStringList r;
-        Cursore c =
-            fx.sav().query(QStringLiteral("SELECT Oggetto FROM %1 WHERE Tipo = 17 ORDER BY rowid").arg(fx.tab(QStringLiteral("News_"))));
+        Cursore c = fx.sav().query(QStringLiteral("SELECT Oggetto FROM %1 WHERE Tipo = 17 ORDER BY rowid").arg(fx.tab(TabNews)));
         while (c.next()) r << c.valore(0).toString();
         return r;
     }
@@ -210,7 +208,7 @@ TEST_F(Rassegna, SeasonBestByRealAverages) {
                            ") come il miglior giocatore del campionato, con la bellezza di oltre 19 punti"));
     EXPECT_TRUE(t.endsWith(QStringLiteral(" assist per gara."))) << t.toStdString();
     // Nobody over 20 games: nothing to write.
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET PG = 20").arg(fx.tab(QStringLiteral("Giocatori_"))));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET PG = 20").arg(fx.tab(TabGiocatori)));
     EXPECT_TRUE(ArticoliRassegna(5).empty());
 }
 
@@ -246,7 +244,7 @@ TEST_F(Rassegna, EachPhaseOnceASeasonInItsSeries) {
                    {{"Posizione", id - 500}});
         fx.giocatore(id * 10, id, QStringLiteral("PM"), 700.0 - id);
     }
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET PG = 25, PT = 300").arg(fx.tab(QStringLiteral("Giocatori_"))));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET PG = 25, PT = 300").arg(fx.tab(TabGiocatori)));
     const std::pair<int, QStringList> casi[] = {
         {101, {avvio, chiave, boa, playoff, migliori, delusioni}},
         {201, {avvio, chiave, boa, playoff, migliori, delusioni}},
@@ -255,20 +253,19 @@ TEST_F(Rassegna, EachPhaseOnceASeasonInItsSeries) {
         {501, {avvio, chiave, boa, playoff, migliori}},
     };
     for (const auto& [id, attesi] : casi) {
-        fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(fx.tab(QStringLiteral("News_"))));
-        fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'RASSEGNA'").arg(fx.tab(QStringLiteral("Tab_"))));
+        fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(fx.tab(TabNews)));
+        fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'RASSEGNA'").arg(fx.tab(TabImpostazioni)));
         utente(id);
         for (int fase = -1; fase <= 7; ++fase) {
             PubblicaRassegnaStampa(fase);
             PubblicaRassegnaStampa(fase);
         }
         EXPECT_EQ(titoli(), attesi) << id;
-        EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("News_")), QStringLiteral("Tipo = 17 AND Mittente = 'Rassegna Stampa' AND letto = 0")),
-                  attesi.size())
+        EXPECT_EQ(fx.conta(fx.tab(TabNews), QStringLiteral("Tipo = 17 AND Mittente = 'Rassegna Stampa' AND letto = 0")), attesi.size())
             << id;
     }
     // The next season (a new champion in the roll of honour) writes again.
-    fx.inserisci(fx.tab(QStringLiteral("Albo_")), {{"Id", 101}, {"Serie", "A"}, {"Anno", "2008"}});
+    fx.inserisci(fx.tab(TabAlbo), {{"Id", 101}, {"Serie", "A"}, {"Anno", "2008"}});
     PubblicaRassegnaStampa(1);
     EXPECT_EQ(titoli().count(boa), 2);
 }
@@ -294,7 +291,7 @@ TEST_F(Rassegna, SmallSeriesWriteWhatTheyCan) {
     EXPECT_TRUE(testo(3).contains(club(601)));
     EXPECT_FALSE(testo(5).contains(QStringLiteral("Splendida")));
     // A single club: no pair to name at half-way, no article.
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'C1F' WHERE Id > 601 AND Id <= 604").arg(fx.tab(QStringLiteral("Squadre_"))));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'C1F' WHERE Id > 601 AND Id <= 604").arg(fx.tab(TabSquadre)));
     EXPECT_TRUE(ArticoliRassegna(1).empty());
     EXPECT_NO_THROW(PubblicaRassegnaStampa(0));
 }

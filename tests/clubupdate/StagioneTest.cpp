@@ -49,11 +49,11 @@ TEST(StagioneClub, RegularSeasonKeepsSquadsLegalAndRunsEachMonthOnce) {
         d = d.piuGiorni(7);
         ++giornata;
     }
-    EXPECT_EQ(mesi.size(), 8u);                                        // October to May
-    EXPECT_GT(fx.conta(fx.tab(QStringLiteral("Trasferimenti_"))), 0);  // players did move
-    Cursore c = fx.sav().query(QStringLiteral("SELECT Soldi FROM %1").arg(fx.tab(QStringLiteral("Squadre_"))));
+    EXPECT_EQ(mesi.size(), 8u);                        // October to May
+    EXPECT_GT(fx.conta(fx.tab(TabTrasferimenti)), 0);  // players did move
+    Cursore c = fx.sav().query(QStringLiteral("SELECT Soldi FROM %1").arg(fx.tab(TabSquadre)));
     while (c.next()) EXPECT_TRUE(std::isfinite(c.valore(0).toDouble()));
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Giocatori_")), QStringLiteral("Forza IS NULL OR Forza <> Forza")), 0);
+    EXPECT_EQ(fx.conta(fx.tab(TabGiocatori), QStringLiteral("Forza IS NULL OR Forza <> Forza")), 0);
 }
 
 }  // namespace

@@ -23,13 +23,11 @@ protected:
         RosaCedente(fx);
     }
     void offerta(int g1, int g2, double conguaglio, const QString& rapporto, int settimane = 0) {
-        fx.inserisci(fx.tab(QStringLiteral("Mercato_")),
-                     {{"Giocatore1", g1}, {"Giocatore2", g2}, {"conguaglio", conguaglio}, {"Settimane", settimane}});
+        fx.inserisci(fx.tab(TabMercato), {{"Giocatore1", g1}, {"Giocatore2", g2}, {"conguaglio", conguaglio}, {"Settimane", settimane}});
         fx.impostazione(QStringLiteral("MERXATO"), rapporto, QStringLiteral("%1_%2").arg(g1).arg(g2));
     }
     long long trasferimenti(int gioc, int da, int a, double cifra) {
-        return fx.conta(fx.tab(QStringLiteral("Trasferimenti_")), QStringLiteral("Gioc = ? AND Da = ? AND A = ? AND Cifra = ?"),
-                        {gioc, da, a, cifra});
+        return fx.conta(fx.tab(TabTrasferimenti), QStringLiteral("Gioc = ? AND Da = ? AND A = ? AND Cifra = ?"), {gioc, da, a, cifra});
     }
     FixtureCarriera fx;
 };
@@ -41,13 +39,12 @@ TEST_F(Offerte, CashOfferAboveTheValueIsAccepted) {
     VerificaOfferte();
     EXPECT_EQ(Campo(fx, "Squadra", 7).toInt(), 3);
     EXPECT_DOUBLE_EQ(Movimenti(fx, "Mercato"), -500);
-    EXPECT_DOUBLE_EQ(fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_")))).toDouble(),
-                     4500);
+    EXPECT_DOUBLE_EQ(fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(TabSquadre))).toDouble(), 4500);
     EXPECT_EQ(trasferimenti(7, 4, 3, 500), 1);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_"))), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabTrasferimenti)), 1);
     EXPECT_EQ(Notizie(fx, "Ingaggio giocatore"), QStringList{"Hai ingaggiato il giocatore Giocatore 7 "});
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_"))), 1);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = 'MERXATO'")), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabMercato)), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabImpostazioni), QStringLiteral("Chiave = 'MERXATO'")), 1);
     EXPECT_GT(Campo(fx, "Posiz", 7).toInt(), 0);  // the user's line-up was set
 }
 
@@ -57,8 +54,8 @@ TEST_F(Offerte, CashOfferAboveTheValueIsAccepted) {
 TEST_F(Offerte, ADayWithoutADueOfferLeavesTheWrittenRowsNamed) {
     offerta(0, 8, 50, QStringLiteral("1.0"), 3);  // not due yet
     Database& db = fx.sav();
-    const QString log = fx.tab(QStringLiteral("Trasferimenti_"));
-    const QString squadre = fx.tab(QStringLiteral("Squadre_"));
+    const QString log = fx.tab(TabTrasferimenti);
+    const QString squadre = fx.tab(TabSquadre);
     const int lettore = 0;
     db.righeScritte(log, &lettore);  // the first look names nothing
     Transazione giorno(db);
@@ -84,24 +81,24 @@ TEST_F(Offerte, ExchangeByTheDraw) {
         RipristinaCollegamenti();
         staff().StelleGM = 3;
         RosaCedente(f);
-        f.inserisci(f.tab(QStringLiteral("Mercato_")), {{"Giocatore1", 6}, {"Giocatore2", 8}, {"conguaglio", 40.0}, {"Settimane", 0}});
+        f.inserisci(f.tab(TabMercato), {{"Giocatore1", 6}, {"Giocatore2", 8}, {"conguaglio", 40.0}, {"Settimane", 0}});
         f.impostazione(QStringLiteral("MERXATO"), QStringLiteral("1"), QStringLiteral("6_8"));
         Estrazioni e({c.estrazione});
         VerificaOfferte();
-        EXPECT_EQ(f.conta(f.tab(QStringLiteral("Mercato_"))), 0);
-        EXPECT_EQ(f.conta(f.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = 'MERXATO'")), 0);
+        EXPECT_EQ(f.conta(f.tab(TabMercato)), 0);
+        EXPECT_EQ(f.conta(f.tab(TabImpostazioni), QStringLiteral("Chiave = 'MERXATO'")), 0);
         if (c.accettata) {
             EXPECT_EQ(Campo(f, "Squadra", 8).toInt(), 3);
             EXPECT_EQ(Campo(f, "Squadra", 6).toInt(), 4);
-            EXPECT_EQ(f.conta(f.tab(QStringLiteral("Trasferimenti_")), QStringLiteral("Gioc = 6 AND Da = 3 AND A = 4 AND Cifra = 0")), 1);
-            EXPECT_EQ(f.conta(f.tab(QStringLiteral("Trasferimenti_")), QStringLiteral("Gioc = 8 AND Da = 4 AND A = 3 AND Cifra = 40")), 1);
+            EXPECT_EQ(f.conta(f.tab(TabTrasferimenti), QStringLiteral("Gioc = 6 AND Da = 3 AND A = 4 AND Cifra = 0")), 1);
+            EXPECT_EQ(f.conta(f.tab(TabTrasferimenti), QStringLiteral("Gioc = 8 AND Da = 4 AND A = 3 AND Cifra = 40")), 1);
         } else {
             EXPECT_EQ(Campo(f, "Squadra", 8).toInt(), 4);
             EXPECT_EQ(Campo(f, "Squadra", 6).toInt(), 3);
             EXPECT_EQ(Notizie(f, "Offerta rifiutata"),
                       QStringList{"Il giocatore Giocatore 8  ha rifiutato la vostra offerta di contratto."});
             EXPECT_EQ(ContaMovimenti(f, "Mercato"), 0);
-            EXPECT_EQ(f.conta(f.tab(QStringLiteral("Trasferimenti_"))), 0);
+            EXPECT_EQ(f.conta(f.tab(TabTrasferimenti)), 0);
         }
     }
 }
@@ -122,12 +119,12 @@ TEST_F(Offerte, AcceptanceDropsTheOtherOffersForTheMovedPlayers) {
     VerificaOfferte();
     EXPECT_EQ(Notizie(fx, "Ingaggio giocatore").size(), 1);
     EXPECT_EQ(Campo(fx, "Squadra", 2).toInt(), 3);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_"))), 1);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = 'MERXATO'")), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabMercato)), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabImpostazioni), QStringLiteral("Chiave = 'MERXATO'")), 1);
 
     // An exchange player who has left since cannot be given.
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 21 WHERE Id = 6").arg(fx.tab(QStringLiteral("Giocatori_"))));
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Settimane = 0").arg(fx.tab(QStringLiteral("Mercato_"))));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 21 WHERE Id = 6").arg(fx.tab(TabGiocatori)));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Settimane = 0").arg(fx.tab(TabMercato)));
     VerificaOfferte();
     EXPECT_EQ(Campo(fx, "Squadra", 6).toInt(), 21);
     EXPECT_EQ(Campo(fx, "Squadra", 8).toInt(), 4);
@@ -155,7 +152,7 @@ TEST_F(Offerte, ANegotiationThatFailsItsChecksTodayLapsesWithItsReasonAndBooksNo
         };
     };
     const auto esegui = [](const char* sql) {
-        return [sql](FixtureCarriera& f) { f.sav().exec(QString::fromLatin1(sql).arg(f.tab(QStringLiteral("Giocatori_")))); };
+        return [sql](FixtureCarriera& f) { f.sav().exec(QString::fromLatin1(sql).arg(f.tab(TabGiocatori))); };
     };
     const auto niente = [](FixtureCarriera&) {};
     const Caso casi[] = {
@@ -181,15 +178,14 @@ TEST_F(Offerte, ANegotiationThatFailsItsChecksTodayLapsesWithItsReasonAndBooksNo
         staff().StelleGM = 3;
         RosaCedente(f);
         // offered to club 4, where he was
-        f.inserisci(f.tab(QStringLiteral("Mercato_")),
-                    {{"Giocatore1", c.g1}, {"Giocatore2", 7}, {"conguaglio", c.conguaglio}, {"Settimane", 0}});
+        f.inserisci(f.tab(TabMercato), {{"Giocatore1", c.g1}, {"Giocatore2", 7}, {"conguaglio", c.conguaglio}, {"Settimane", 0}});
         f.impostazione(QStringLiteral("MERXATO"), QStringLiteral("1.2"), QStringLiteral("%1_7").arg(c.g1), QStringLiteral("4"));
         c.prepara(f);
         const int dove = Campo(f, "Squadra", 7).toInt();
         Estrazioni e({0.5});
         VerificaOfferte();
-        EXPECT_EQ(f.conta(f.tab(QStringLiteral("Mercato_"))), 0) << c.nome;
-        EXPECT_EQ(f.conta(f.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = 'MERXATO'")), 0) << c.nome;
+        EXPECT_EQ(f.conta(f.tab(TabMercato)), 0) << c.nome;
+        EXPECT_EQ(f.conta(f.tab(TabImpostazioni), QStringLiteral("Chiave = 'MERXATO'")), 0) << c.nome;
         const QStringList n = Notizie(f, c.oggetto);
         ASSERT_EQ(n.size(), 1) << c.nome;
         if (*c.testo == 0) {
@@ -201,25 +197,22 @@ TEST_F(Offerte, ANegotiationThatFailsItsChecksTodayLapsesWithItsReasonAndBooksNo
         EXPECT_EQ(e.usate(), 0u) << c.nome;  // not answered: no draw
         EXPECT_EQ(Campo(f, "Squadra", 7).toInt(), dove) << c.nome;
         EXPECT_EQ(ContaMovimenti(f, "Mercato"), 0) << c.nome;
-        EXPECT_DOUBLE_EQ(f.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(f.tab(QStringLiteral("Squadre_")))).toDouble(),
-                         5000)
-            << c.nome;
-        EXPECT_EQ(f.conta(f.tab(QStringLiteral("Trasferimenti_"))), 0) << c.nome;
+        EXPECT_DOUBLE_EQ(f.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(f.tab(TabSquadre))).toDouble(), 5000) << c.nome;
+        EXPECT_EQ(f.conta(f.tab(TabTrasferimenti)), 0) << c.nome;
     }
 }
 
 TEST_F(Offerte, AnAnswerThatFailsHalfWayLeavesTheNegotiationAndTheMoneyAsTheyWere) {
     offerta(0, 7, 500, QStringLiteral("1.2"));
-    RifiutaScrittura(fx.sav(), QStringLiteral("INSERT"), fx.tab(QStringLiteral("Trasferimenti_")));
+    RifiutaScrittura(fx.sav(), QStringLiteral("INSERT"), fx.tab(TabTrasferimenti));
     EXPECT_ANY_THROW(VerificaOfferte());
     AmmettiScrittura(fx.sav());
     EXPECT_EQ(Campo(fx, "Squadra", 7).toInt(), 4);
-    EXPECT_DOUBLE_EQ(fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_")))).toDouble(),
-                     5000);
+    EXPECT_DOUBLE_EQ(fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(TabSquadre))).toDouble(), 5000);
     EXPECT_EQ(ContaMovimenti(fx, "Mercato"), 0);
     EXPECT_TRUE(Notizie(fx, "Ingaggio giocatore").isEmpty());
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_"))), 1);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = 'MERXATO'")), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabMercato)), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabImpostazioni), QStringLiteral("Chiave = 'MERXATO'")), 1);
     // and answered whole the next time
     VerificaOfferte();
     EXPECT_EQ(Campo(fx, "Squadra", 7).toInt(), 3);
@@ -236,8 +229,7 @@ protected:
     }
     QString descr() {
         return fx
-            .valore(
-                QStringLiteral("SELECT Descr FROM %1 WHERE Chiave LIKE 'PROLUNG%' ORDER BY rowid DESC").arg(fx.tab(QStringLiteral("Tab_"))))
+            .valore(QStringLiteral("SELECT Descr FROM %1 WHERE Chiave LIKE 'PROLUNG%' ORDER BY rowid DESC").arg(fx.tab(TabImpostazioni)))
             .toString();
     }
     QStringList notizie() { return Notizie(fx, "Prolungamento contratto Rossi"); }
@@ -250,7 +242,7 @@ TEST_F(Rinnovi, AcceptedWhenTheOfferReachesTheDemand) {
     VerificaRinnovi();
     EXPECT_DOUBLE_EQ(Campo(fx, "Stipendio", 101).toDouble(), 1630);
     EXPECT_EQ(Campo(fx, "Durata", 101).toInt(), 2);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = 'PROLUNG_XXXX'")), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabImpostazioni), QStringLiteral("Chiave = 'PROLUNG_XXXX'")), 1);
     EXPECT_EQ(notizie(), QStringList{"Il giocatore Rossi ha accettato la proposta di rinnovo contratto ed è contento di indossare questa "
                                      "maglia anche per i prossimi 2 anni."});
 }
@@ -275,7 +267,7 @@ TEST_F(Rinnovi, FewerYearsClosesWithoutChangingTheContract) {
     Estrazioni e({0.5});
     VerificaRinnovi();
     EXPECT_DOUBLE_EQ(Campo(fx, "Stipendio", 101).toDouble(), 1000);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = 'PROLUNG_XXXX'")), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabImpostazioni), QStringLiteral("Chiave = 'PROLUNG_XXXX'")), 1);
     ASSERT_EQ(notizie().size(), 1);
     EXPECT_TRUE(notizie()[0].contains("ci si possa accordare per un numero inferiore di anni (la proposta effettuata era di 3 anni)."));
     EXPECT_TRUE(notizie()[0].contains("(60.000€)"));

@@ -30,8 +30,8 @@ TEST_F(Finanze, RigaEDenaroInsieme) {
         RegistraMovimento(c.tipo, c.importo);
         ++righe;
         EXPECT_DOUBLE_EQ(soldi(3), c.soldiDopo) << c.tipo;
-        EXPECT_EQ(f.conta("Finanze_7"), righe);
-        EXPECT_EQ(f.conta("Finanze_7", "Tipo = ? AND Importo = ?", {c.tipo, c.importo}), 1) << c.tipo;
+        EXPECT_EQ(f.conta(TabFinanze(7)), righe);
+        EXPECT_EQ(f.conta(TabFinanze(7), "Tipo = ? AND Importo = ?", {c.tipo, c.importo}), 1) << c.tipo;
     }
     EXPECT_EQ(f.valore("SELECT typeof(Importo) FROM Finanze_7 WHERE Tipo = 'Biglietti'").toString(), "real");
     EXPECT_DOUBLE_EQ(soldi(4), 4000);  // only the user's club
@@ -39,7 +39,7 @@ TEST_F(Finanze, RigaEDenaroInsieme) {
 
 TEST_F(Finanze, UnImportoNonNumericoNonCancellaIlDenaro) {
     for (double importo : {std::nan(""), HUGE_VAL, -HUGE_VAL}) RegistraMovimento("Biglietti", importo);
-    EXPECT_EQ(f.conta("Finanze_7"), 0);
+    EXPECT_EQ(f.conta(TabFinanze(7)), 0);
     EXPECT_DOUBLE_EQ(soldi(3), 5000);
     RegistraMovimento("Biglietti", 10);
     EXPECT_DOUBLE_EQ(soldi(3), 5010);
@@ -55,9 +55,9 @@ TEST_F(Finanze, InNazionaleSiMuoveIlDenaroDellaNazionale) {
 
 TEST_F(Finanze, UnaScritturaFallitaANetaNonLasciaNulla) {
     // The money change fails after the ledger row has been written.
-    test::RifiutaScrittura(f.sav(), QStringLiteral("UPDATE"), QStringLiteral("Squadre_7"));
+    test::RifiutaScrittura(f.sav(), QStringLiteral("UPDATE"), TabSquadre(7));
     EXPECT_THROW(RegistraMovimento("Mercato", -300), ErroreDb);
-    EXPECT_EQ(f.conta("Finanze_7"), 0);
+    EXPECT_EQ(f.conta(TabFinanze(7)), 0);
     EXPECT_DOUBLE_EQ(soldi(3), 5000);
 
     // Inside a larger action the failed posting undoes only itself.
@@ -65,19 +65,19 @@ TEST_F(Finanze, UnaScritturaFallitaANetaNonLasciaNulla) {
         Transazione azione(f.sav());
         test::AmmettiScrittura(f.sav());
         RegistraMovimento("Vendita Giocatori", 400);
-        test::RifiutaScrittura(f.sav(), QStringLiteral("UPDATE"), QStringLiteral("Squadre_7"));
+        test::RifiutaScrittura(f.sav(), QStringLiteral("UPDATE"), TabSquadre(7));
         EXPECT_THROW(RegistraMovimento("Mercato", -300), ErroreDb);
         azione.conferma();
     }
-    EXPECT_EQ(f.conta("Finanze_7"), 1);
-    EXPECT_EQ(f.conta("Finanze_7", "Tipo = 'Vendita Giocatori'"), 1);
+    EXPECT_EQ(f.conta(TabFinanze(7)), 1);
+    EXPECT_EQ(f.conta(TabFinanze(7), "Tipo = 'Vendita Giocatori'"), 1);
     EXPECT_DOUBLE_EQ(soldi(3), 5400);
 }
 
 TEST_F(Finanze, SenzaLaSquadraLaRigaResta) {
     ctx().IdSquadraUtente = 777;  // no such club: nothing to update, the booking stays
     RegistraMovimento("Multe", -250);
-    EXPECT_EQ(f.conta("Finanze_7"), 1);
+    EXPECT_EQ(f.conta(TabFinanze(7)), 1);
 }
 
 }  // namespace

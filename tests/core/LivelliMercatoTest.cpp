@@ -17,7 +17,7 @@ protected:
     }
     double formula(int club) { return Val(colonna("Formula", club).toString()); }
     double livello(int club) { return Val(colonna("Descr", club).toString()); }
-    long long righe(int club) { return f.conta("Tab_7", "Chiave = 'MERCATO' AND Valore = ?", {QString::number(club)}); }
+    long long righe(int club) { return f.conta(TabImpostazioni(7), "Chiave = 'MERCATO' AND Valore = ?", {QString::number(club)}); }
     FixtureCarriera f;
 };
 
@@ -25,7 +25,7 @@ TEST_F(LivelliMercato, RigheDiBaseUnaPerSquadra) {
     CalcolaMercatoBase();
     CalcolaMercatoBase();  // run twice, it creates once
     // Clubs of the listed leagues and pools with players in slots below 13.
-    EXPECT_EQ(f.conta("Tab_7", "Chiave = 'MERCATO'"), 5);
+    EXPECT_EQ(f.conta(TabImpostazioni(7), "Chiave = 'MERCATO'"), 5);
     for (int club : {3, 4, 21, 443, 601}) {
         EXPECT_EQ(righe(club), 1) << club;
         EXPECT_TRUE(colonna("Descr", club).isNull()) << club;
@@ -75,9 +75,9 @@ TEST(LivelliMercatoBase, UnaRigaPerOgniSquadraDeiCampionatiVeri) {
     const long long squadre =
         f.valore(QStringLiteral("SELECT count(*) FROM base.SQUADRE_BASE WHERE Serie IN (%1)").arg(SerieMercato())).toLong();
     EXPECT_GT(squadre, 300);
-    EXPECT_EQ(f.conta("Tab_7", "Chiave = 'MERCATO'"), squadre);
+    EXPECT_EQ(f.conta(TabImpostazioni(7), "Chiave = 'MERCATO'"), squadre);
     EXPECT_EQ(f.valore("SELECT count(DISTINCT Valore) FROM Tab_7 WHERE Chiave = 'MERCATO'").toLong(), squadre);
-    EXPECT_EQ(f.conta("Tab_7", "Chiave = 'MERCATO' AND (Val(Formula) < 300 OR Val(Formula) > 1200)"), 0);
+    EXPECT_EQ(f.conta(TabImpostazioni(7), "Chiave = 'MERCATO' AND (Val(Formula) < 300 OR Val(Formula) > 1200)"), 0);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(News, DataPrimaDelleGareEProgressivo) {
     // A sequence number that is not a number reads as 0.
     f.sav().exec("UPDATE News_7 SET prog = 'x'");
     InserisciNews(9, "Sponsor", "Di nuovo");
-    EXPECT_EQ(f.conta("News_7", "prog = 1"), 1);
+    EXPECT_EQ(f.conta(TabNews(7), "prog = 1"), 1);
     f.partita("2007-11-04", "A", 3, 4, 88, 77);
     InserisciNews(2, "Stipendi", "Pagati");
     EXPECT_EQ(f.valore("SELECT Data FROM News_7 WHERE prog = 2").toString(), "2007-11-04");
@@ -84,12 +84,12 @@ TEST_F(News, InNazionaleNienteInfortuniNeGuarigioni) {
     ctx().ModalitaNazionale = true;
     InserisciNews(5, "Infortunio", "x");
     InserisciNews(6, "Guarigione", "x");
-    EXPECT_EQ(f.conta("News_7"), 0);
+    EXPECT_EQ(f.conta(TabNews(7)), 0);
     InserisciNews(7, "Mercato", "x");
     EXPECT_EQ(f.valore("SELECT prog FROM News_7").toInt(), 1);  // the dropped items took no number
     ctx().ModalitaNazionale = false;
     InserisciNews(5, "Infortunio", "x");
-    EXPECT_EQ(f.conta("News_7"), 2);
+    EXPECT_EQ(f.conta(TabNews(7)), 2);
 }
 
 TEST_F(News, IlMittenteSeguelLoStaffDelMomento) {

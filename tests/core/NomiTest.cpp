@@ -72,30 +72,30 @@ TEST_F(Nomi, NomeDalGruppoEConRiserve) {
 // replaces a retired player, the youth the user signs when a player leaves.
 TEST(NomiDeiNuovi, ANewPlayerWearsNoSurnameOfHisClub) {
     FixtureCarriera f(FixtureCarriera::Opzioni{7, 50, true});  // the sample's name pools
-    f.sav().exec(QStringLiteral("DELETE FROM %1").arg(f.tab("Giocatori_")));
+    f.sav().exec(QStringLiteral("DELETE FROM %1").arg(f.tab(TabGiocatori)));
     f.squadra(50, "Lupi", "Lecco", "C1A");
     const char* ruoli[] = {"PM", "G", "AP", "AG", "C"};
     for (int i = 0; i < 5; ++i) f.giocatore(i + 1, 50, ruoli[i], 700);
     // The ITA pool, in its order: Rossi, Bianchi, Verdi; the club wears the first and the last.
     const auto cognomi = [&](const QString& primo, const QString& ultimo) {
-        f.sav().exec(QStringLiteral("UPDATE %1 SET Cognome = ? WHERE Id = 1").arg(f.tab("Giocatori_")), {primo});
-        f.sav().exec(QStringLiteral("UPDATE %1 SET Cognome = ? WHERE Id = 2").arg(f.tab("Giocatori_")), {ultimo});
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Cognome = ? WHERE Id = 1").arg(f.tab(TabGiocatori)), {primo});
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Cognome = ? WHERE Id = 2").arg(f.tab(TabGiocatori)), {ultimo});
     };
     const auto cognomeDi = [&](int id) {
-        return f.valore(QStringLiteral("SELECT Cognome FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")), {id}).toString();
+        return f.valore(QStringLiteral("SELECT Cognome FROM %1 WHERE Id = ?").arg(f.tab(TabGiocatori)), {id}).toString();
     };
     const std::vector<std::pair<const char*, std::function<int()>>> nuovi{
         {"newcomer", [] { return CreaGiocatore(0, 50); }},
         {"youth for a retired player",
          [&] {
              SostituisciConGiovane(3);
-             return f.valore(QStringLiteral("SELECT MAX(Id) FROM %1").arg(f.tab("Giocatori_"))).toInt();
+             return f.valore(QStringLiteral("SELECT MAX(Id) FROM %1").arg(f.tab(TabGiocatori))).toInt();
          }},
         {"youth signed by the user",
          [&] {
-             f.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 999 WHERE Id = 4").arg(f.tab("Giocatori_")));
+             f.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 999 WHERE Id = 4").arg(f.tab(TabGiocatori)));
              FirmaGiovanePromessa(4, 33);
-             return f.valore(QStringLiteral("SELECT MAX(Id) FROM %1").arg(f.tab("Giocatori_"))).toInt();
+             return f.valore(QStringLiteral("SELECT MAX(Id) FROM %1").arg(f.tab(TabGiocatori))).toInt();
          }},
     };
     for (const auto& [chi, crea] : nuovi) {
@@ -104,14 +104,14 @@ TEST(NomiDeiNuovi, ANewPlayerWearsNoSurnameOfHisClub) {
             Estrazioni(std::deque<double>(8, r));
             const int id = crea();
             EXPECT_EQ(cognomeDi(id), "Bianchi") << chi << ' ' << r;
-            f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Id > 5").arg(f.tab("Giocatori_")));
-            f.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 50, Ritiro = 0").arg(f.tab("Giocatori_")));
+            f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Id > 5").arg(f.tab(TabGiocatori)));
+            f.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 50, Ritiro = 0").arg(f.tab(TabGiocatori)));
         }
     }
 
     // Two draws, as for anybody else; with the whole pool worn the drawn surname stays.
     cognomi("Rossi", "Verdi");
-    f.sav().exec(QStringLiteral("UPDATE %1 SET Cognome = 'BIANCHI' WHERE Id = 3").arg(f.tab("Giocatori_")));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Cognome = 'BIANCHI' WHERE Id = 3").arg(f.tab(TabGiocatori)));
     Estrazioni({0.0, 0.5, 0.25});
     EXPECT_EQ(GeneraNomeCognome("ITA", 50).completo(), "Bianchi Mario");
     EXPECT_DOUBLE_EQ(Rnd(), 0.25);

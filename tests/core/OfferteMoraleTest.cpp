@@ -25,7 +25,7 @@ TEST_F(OfferteMorale, OfferteMemorizzate) {
     EXPECT_EQ(LeggiOfferta(4), 120.5);
     EXPECT_EQ(f.valore("SELECT Formula FROM Tab_7 WHERE Chiave = 'OFFERTA' AND Valore = '6'").toString(), "90");
     CancellaOfferta(4);
-    EXPECT_EQ(f.conta("Tab_7", "Chiave = 'OFFERTA' AND Valore = '4'"), 0);
+    EXPECT_EQ(f.conta(TabImpostazioni(7), "Chiave = 'OFFERTA' AND Valore = '4'"), 0);
     EXPECT_EQ(LeggiOfferta(4), 0.0);
     EXPECT_EQ(LeggiOfferta(6), 90.0);
 }
@@ -33,12 +33,12 @@ TEST_F(OfferteMorale, OfferteMemorizzate) {
 TEST_F(OfferteMorale, MoraleDellaRosa) {
     f.impostazione("MORALE", "7", "750");  // a former player: rebuilt away
     CreaMorale(0);
-    EXPECT_EQ(f.conta("Tab_7", "Chiave = 'MORALE'"), 6);
-    EXPECT_EQ(f.conta("Tab_7", "Chiave = 'MORALE' AND Valore = '7'"), 0);
+    EXPECT_EQ(f.conta(TabImpostazioni(7), "Chiave = 'MORALE'"), 6);
+    EXPECT_EQ(f.conta(TabImpostazioni(7), "Chiave = 'MORALE' AND Valore = '7'"), 0);
     EXPECT_EQ(f.valore("SELECT Formula FROM Tab_7 WHERE Chiave = 'MORALE' AND Valore = '1'").toString(), "820");
     // One player: added beside an existing row.
     CreaMorale(1);
-    EXPECT_EQ(f.conta("Tab_7", "Chiave = 'MORALE' AND Valore = '1'"), 2);
+    EXPECT_EQ(f.conta(TabImpostazioni(7), "Chiave = 'MORALE' AND Valore = '1'"), 2);
 }
 
 TEST_F(OfferteMorale, Tendenza) {
@@ -61,7 +61,7 @@ TEST_F(OfferteMorale, SenzaRiferimentoNeCreaUno) {
     EXPECT_EQ(CalcolaMoraleGiocatore(3), "+");
     // A player who does not exist has no trend, and leaves no row.
     EXPECT_EQ(CalcolaMoraleGiocatore(9999), "=");
-    EXPECT_EQ(f.conta("Tab_7", "Chiave = 'MORALE' AND Valore = '9999'"), 0);
+    EXPECT_EQ(f.conta(TabImpostazioni(7), "Chiave = 'MORALE' AND Valore = '9999'"), 0);
 }
 
 }  // namespace

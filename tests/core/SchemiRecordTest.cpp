@@ -36,7 +36,7 @@ TEST_F(SchemiRecord, SchemiCreatiUnaVolta) {
 TEST_F(SchemiRecord, UnSoloSchemaEsistenteNonSiCompleta) {
     f.impostazione("SCHEMA", "4", "Pressing", "63");
     CreaSchemi();
-    EXPECT_EQ(f.conta("Tab_7", "Chiave = 'SCHEMA'"), 1);
+    EXPECT_EQ(f.conta(TabImpostazioni(7), "Chiave = 'SCHEMA'"), 1);
     EXPECT_EQ(f.valore("SELECT Descr FROM Tab_7 WHERE Chiave = 'SCHEMA'").toString(), "63");
 }
 
@@ -68,9 +68,9 @@ TEST_F(SchemiRecord, SerieDiRisultati) {
         f.partita("2008-04-01", "A", 3, 4);  // unplayed: not counted
         AggiornaSerieRisultati();
         if (c.chiave == nullptr) {
-            EXPECT_EQ(f.conta("Tab_7", "Chiave IN ('SER_V', 'SER_N')"), 0) << c.esiti;
+            EXPECT_EQ(f.conta(TabImpostazioni(7), "Chiave IN ('SER_V', 'SER_N')"), 0) << c.esiti;
         } else {
-            EXPECT_EQ(f.conta("Tab_7", "Chiave IN ('SER_V', 'SER_N')"), 1) << c.esiti;
+            EXPECT_EQ(f.conta(TabImpostazioni(7), "Chiave IN ('SER_V', 'SER_N')"), 1) << c.esiti;
             EXPECT_EQ(record(c.chiave), QString::number(c.conta)) << c.esiti;
         }
     }
@@ -86,7 +86,7 @@ TEST_F(SchemiRecord, IlRecordCresceSoltanto) {
     EXPECT_EQ(record("SER_V"), "7");
     RegistraRecord(8, "SER_V");
     EXPECT_EQ(record("SER_V"), "8");
-    EXPECT_EQ(f.conta("Tab_7", "Chiave = 'SER_V'"), 1);
+    EXPECT_EQ(f.conta(TabImpostazioni(7), "Chiave = 'SER_V'"), 1);
 
     // A stored value that is not a number reads as 0.
     f.impostazione("SER_N", "tanti");

@@ -27,7 +27,7 @@ TEST(Staff, AssunzioneCambiaSoloQuelRuolo) {
     CaricaStaff();
     const StaffCarriera prima = staff();
     // Hiring: the hired row of the kind goes, the candidate is marked.
-    f.inserisci("Staff_7", {{"Tipo", "PREP"}, {"Nome", "Riva Elio"}, {"stelle", 5}, {"Scelto", 0}});
+    f.inserisci(TabStaff(7), {{"Tipo", "PREP"}, {"Nome", "Riva Elio"}, {"stelle", 5}, {"Scelto", 0}});
     f.sav().exec("DELETE FROM Staff_7 WHERE Tipo = 'PREP' AND Scelto = 1");
     f.sav().exec("UPDATE Staff_7 SET Scelto = 1 WHERE Nome = 'Riva Elio'");
     CaricaStaff();
@@ -43,10 +43,10 @@ TEST(Staff, AssunzioneCambiaSoloQuelRuolo) {
 TEST(Staff, RuoloMancanteEOrdineQualsiasi) {
     FixtureCarriera f({.esempio = false});
     // Written in any order and in any case; no fitness coach hired.
-    f.inserisci("Staff_7", {{"Tipo", "vice"}, {"Nome", "Villa Carlo"}, {"stelle", 2}, {"Scelto", 1}});
-    f.inserisci("Staff_7", {{"Tipo", "GM"}, {"Nome", "Galli Marco"}, {"stelle", 4}, {"Scelto", 1}});
-    f.inserisci("Staff_7", {{"Tipo", "FISIO"}, {"Nome", "Fabbri Luigi"}, {"stelle", 3}, {"Scelto", 1}});
-    f.inserisci("Staff_7", {{"Tipo", "PREP"}, {"Nome", "Candidato"}, {"stelle", 5}, {"Scelto", 0}});
+    f.inserisci(TabStaff(7), {{"Tipo", "vice"}, {"Nome", "Villa Carlo"}, {"stelle", 2}, {"Scelto", 1}});
+    f.inserisci(TabStaff(7), {{"Tipo", "GM"}, {"Nome", "Galli Marco"}, {"stelle", 4}, {"Scelto", 1}});
+    f.inserisci(TabStaff(7), {{"Tipo", "FISIO"}, {"Nome", "Fabbri Luigi"}, {"stelle", 3}, {"Scelto", 1}});
+    f.inserisci(TabStaff(7), {{"Tipo", "PREP"}, {"Nome", "Candidato"}, {"stelle", 5}, {"Scelto", 0}});
     staff().NomePreparatore = "vecchio";
     staff().StellePreparatore = 9;
     CaricaStaff();

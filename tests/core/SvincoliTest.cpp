@@ -83,17 +83,17 @@ TEST_F(Svincoli, TuttiCandidatiDuranteLaStagione) {
     // Club 22 drops to 11 after one release; club 24 from 13 to 11; the loaned
     // player, the exact-11 club, the DALT club, the user's club and the pools stay.
     EXPECT_EQ(liberati(), (std::set<int>{101, 121, 122}));
-    EXPECT_EQ(f.conta("Giocatori_7", "Squadra = 995"), 1);
-    EXPECT_EQ(f.conta("Giocatori_7", "Id = 120 AND Squadra = 24"), 1);
-    EXPECT_EQ(f.conta("Giocatori_7", "Squadra = 3"), 13);
-    EXPECT_EQ(f.conta("Giocatori_7", "Squadra = 23"), 11);
-    EXPECT_EQ(f.conta("Giocatori_7", "Squadra = 591"), 13);
-    EXPECT_EQ(f.conta("Giocatori_7", "Id IN (101, 121) AND Mercato = 0"), 2);
+    EXPECT_EQ(f.conta(TabGiocatori(7), "Squadra = 995"), 1);
+    EXPECT_EQ(f.conta(TabGiocatori(7), "Id = 120 AND Squadra = 24"), 1);
+    EXPECT_EQ(f.conta(TabGiocatori(7), "Squadra = 3"), 13);
+    EXPECT_EQ(f.conta(TabGiocatori(7), "Squadra = 23"), 11);
+    EXPECT_EQ(f.conta(TabGiocatori(7), "Squadra = 591"), 13);
+    EXPECT_EQ(f.conta(TabGiocatori(7), "Id IN (101, 121) AND Mercato = 0"), 2);
     // Logged in the month of the latest played game, fee 0.
-    EXPECT_EQ(f.conta("Trasferimenti_7"), 3);
-    EXPECT_EQ(f.conta("Trasferimenti_7", "Data = '2008-03-01' AND A = 999 AND Cifra = 0"), 3);
-    EXPECT_EQ(f.conta("Trasferimenti_7", "Gioc = 101 AND Da = 22"), 1);
-    EXPECT_EQ(f.conta("Trasferimenti_7", "Gioc = 122 AND Da = 24"), 1);
+    EXPECT_EQ(f.conta(TabTrasferimenti(7)), 3);
+    EXPECT_EQ(f.conta(TabTrasferimenti(7), "Data = '2008-03-01' AND A = 999 AND Cifra = 0"), 3);
+    EXPECT_EQ(f.conta(TabTrasferimenti(7), "Gioc = 101 AND Da = 22"), 1);
+    EXPECT_EQ(f.conta(TabTrasferimenti(7), "Gioc = 122 AND Da = 24"), 1);
     // The season's statistics of each released player were archived first.
     ASSERT_EQ(archiviati.size(), 3u);
     EXPECT_EQ(archiviati[0], (std::array<int, 3>{101, 0, 0}));
@@ -141,7 +141,7 @@ TEST_F(Svincoli, InNazionaleIlClubDellUtenteResta) {
     Estrazioni({}, 0.9999);
     SvincolaEccedenti(false);
     EXPECT_EQ(liberati(), (std::set<int>{101, 121, 122}));
-    EXPECT_EQ(f.conta("Giocatori_7", "Squadra = 3"), 13);
+    EXPECT_EQ(f.conta(TabGiocatori(7), "Squadra = 3"), 13);
 }
 
 TEST_F(Svincoli, LaVisitaVaPerIdQualunqueSiaLOrdineDelleRighe) {

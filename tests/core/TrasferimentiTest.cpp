@@ -33,7 +33,7 @@ TEST(Trasferimenti, PrimaDelleGareEFuoriCalendario) {
     ctx().DataCorrente = Data(2007, 11, 15);
     EXPECT_EQ(DataTrasferimento().iso(), "2007-11-01");
     RegistraTrasferimento(19, 999, 3, 0);
-    EXPECT_EQ(f.conta("Trasferimenti_7", "Data = '2007-11-01' AND Gioc = 19 AND Da = 999 AND A = 3"), 1);
+    EXPECT_EQ(f.conta(TabTrasferimenti(7), "Data = '2007-11-01' AND Gioc = 19 AND Da = 999 AND A = 3"), 1);
 }
 
 }  // namespace

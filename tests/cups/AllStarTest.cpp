@@ -37,16 +37,17 @@ protected:
     }
     std::vector<std::pair<int, int>> righeStar() {
         std::vector<std::pair<int, int>> r;
-        Cursore c = f.sav().query(
-            QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = 'STAR' AND Valore <> 'COACH' ORDER BY rowid").arg(f.tab("Tab_")));
+        Cursore c =
+            f.sav().query(QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = 'STAR' AND Valore <> 'COACH' ORDER BY rowid")
+                              .arg(f.tab(TabImpostazioni)));
         while (c.next()) r.emplace_back(c.valore(0).toString().toInt(), c.valore(1).toString().toInt());
         return r;
     }
     int squadra(int giocatore) {
-        return f.valore(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")), {giocatore}).toInt();
+        return f.valore(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(f.tab(TabGiocatori)), {giocatore}).toInt();
     }
     QString coach(int club) {
-        return f.valore(QStringLiteral("SELECT Coach FROM %1 WHERE Id = ?").arg(f.tab("Squadre_")), {club}).toString();
+        return f.valore(QStringLiteral("SELECT Coach FROM %1 WHERE Id = ?").arg(f.tab(TabSquadre)), {club}).toString();
     }
     // The Italians: group 1 has a dual-role PM/G, group 5 only one centre.
     void italiani() {
@@ -86,7 +87,7 @@ TEST_F(AllStar, TheCallUpTakesTheBestFitSerieAPlayersOncePerSelectionAndGroup) {
     EXPECT_EQ(squadra(17), 4);
     // One news item per player of the user's, in slot order.
     Cursore n =
-        f.sav().query(QStringLiteral("SELECT Descrizione, Mittente, Oggetto FROM %1 WHERE Tipo = 17 ORDER BY rowid").arg(f.tab("News_")));
+        f.sav().query(QStringLiteral("SELECT Descrizione, Mittente, Oggetto FROM %1 WHERE Tipo = 17 ORDER BY rowid").arg(f.tab(TabNews)));
     QStringList testi;
     while (n.next()) {
         testi << n.valore(0).toString();
@@ -98,10 +99,11 @@ TEST_F(AllStar, TheCallUpTakesTheBestFitSerieAPlayersOncePerSelectionAndGroup) {
     // The user's game, with his name on the foreign selection.
     EXPECT_EQ(
         f.valore(QStringLiteral("SELECT Data || ' ' || Gio || ' ' || Casa || ' ' || Ospiti || ' ' || Vista FROM %1 WHERE Serie = 'STAR'")
-                     .arg(f.tab("Calendario_")))
+                     .arg(f.tab(TabCalendario)))
             .toString(),
         "2007-12-11 1 997 998 3");
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'STAR' AND Valore = 'COACH'").arg(f.tab("Tab_"))).toString(),
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'STAR' AND Valore = 'COACH'").arg(f.tab(TabImpostazioni)))
+                  .toString(),
               "Coach Stranieri");
     EXPECT_EQ(coach(997), "Mister Prova");
     EXPECT_EQ(coach(998), "Coach Italiani");
@@ -109,11 +111,11 @@ TEST_F(AllStar, TheCallUpTakesTheBestFitSerieAPlayersOncePerSelectionAndGroup) {
     EXPECT_EQ(autopilota().schermi()[0].nome, "AllStar");
 
     // A second call while the game is pending changes nothing.
-    const long long tab = f.conta(f.tab("Tab_")), cal = f.conta(f.tab("Calendario_")), news = f.conta(f.tab("News_"));
+    const long long tab = f.conta(f.tab(TabImpostazioni)), cal = f.conta(f.tab(TabCalendario)), news = f.conta(f.tab(TabNews));
     EXPECT_FALSE(ConvocaAllStar());
-    EXPECT_EQ(f.conta(f.tab("Tab_")), tab);
-    EXPECT_EQ(f.conta(f.tab("Calendario_")), cal);
-    EXPECT_EQ(f.conta(f.tab("News_")), news);
+    EXPECT_EQ(f.conta(f.tab(TabImpostazioni)), tab);
+    EXPECT_EQ(f.conta(f.tab(TabCalendario)), cal);
+    EXPECT_EQ(f.conta(f.tab(TabNews)), news);
     EXPECT_EQ(autopilota().schermi().size(), 1u);
 }
 
@@ -125,10 +127,10 @@ protected:
 TEST_F(AllStarFuoriA, AUserOutsideSerieANeitherCoachesNorHearsOfIt) {
     italiani();
     ASSERT_TRUE(ConvocaAllStar());
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT Vista FROM %1 WHERE Serie = 'STAR'").arg(f.tab("Calendario_"))).toInt(), 0);
-    EXPECT_EQ(f.conta(f.tab("Tab_"), "Chiave = 'STAR' AND Valore = 'COACH'"), 0);
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT Vista FROM %1 WHERE Serie = 'STAR'").arg(f.tab(TabCalendario))).toInt(), 0);
+    EXPECT_EQ(f.conta(f.tab(TabImpostazioni), "Chiave = 'STAR' AND Valore = 'COACH'"), 0);
     EXPECT_EQ(coach(997), "Coach Stranieri");
-    EXPECT_EQ(f.conta(f.tab("News_")), 0);
+    EXPECT_EQ(f.conta(f.tab(TabNews)), 0);
     EXPECT_EQ(squadra(16), 5);
 }
 
@@ -136,9 +138,9 @@ TEST_F(AllStar, AfterTheGameEveryoneIsHomeAndTheTotalsAreTheScore) {
     italiani();
     g(30, 3, "C", 25, "USA");  // a foreign selection of two: the line-up makes up the rest
     g(31, 4, "PM", 15, "SEN");
-    f.sav().exec(QStringLiteral("UPDATE %1 SET Posiz = Id WHERE Squadra IN (3, 4)").arg(f.tab("Giocatori_")));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Posiz = Id WHERE Squadra IN (3, 4)").arg(f.tab(TabGiocatori)));
     ASSERT_TRUE(ConvocaAllStar());
-    ASSERT_GT(f.conta(f.tab("Giocatori_"), "Squadra = 997"), 2);  // generated players joined
+    ASSERT_GT(f.conta(f.tab(TabGiocatori), "Squadra = 997"), 2);  // generated players joined
 
     int ricostruzioni = 0;
     {
@@ -150,8 +152,8 @@ TEST_F(AllStar, AfterTheGameEveryoneIsHomeAndTheTotalsAreTheScore) {
     }
 
     EXPECT_EQ(ricostruzioni, 1);
-    const int pf = f.valore(QStringLiteral("SELECT PF FROM %1 WHERE Serie = 'STAR'").arg(f.tab("Calendario_"))).toInt();
-    const int ps = f.valore(QStringLiteral("SELECT PS FROM %1 WHERE Serie = 'STAR'").arg(f.tab("Calendario_"))).toInt();
+    const int pf = f.valore(QStringLiteral("SELECT PF FROM %1 WHERE Serie = 'STAR'").arg(f.tab(TabCalendario))).toInt();
+    const int ps = f.valore(QStringLiteral("SELECT PS FROM %1 WHERE Serie = 'STAR'").arg(f.tab(TabCalendario))).toInt();
     ASSERT_GT(pf + ps, 0);
     // The result screen only; no results screen, no report.
     ASSERT_EQ(autopilota().schermi().size(), 1);
@@ -165,15 +167,15 @@ TEST_F(AllStar, AfterTheGameEveryoneIsHomeAndTheTotalsAreTheScore) {
 
     for (int id : {4, 30}) EXPECT_EQ(squadra(id), 3) << id;
     for (int id : {1, 7, 8, 9, 10, 11, 12, 13, 14, 15, 31}) EXPECT_EQ(squadra(id), 4) << id;
-    EXPECT_EQ(f.conta(f.tab("Giocatori_"), "Squadra IN (997, 998)"), 0);
-    EXPECT_EQ(f.conta(f.tab("Giocatori_"), "Squadra = 4 AND Posiz <> 0 AND Id IN (1, 7, 8, 9, 10, 11, 12, 13, 14, 15, 31)"), 0);
-    EXPECT_EQ(f.conta(f.tab("Tab_"), "Chiave = 'STAR'"), 0);
+    EXPECT_EQ(f.conta(f.tab(TabGiocatori), "Squadra IN (997, 998)"), 0);
+    EXPECT_EQ(f.conta(f.tab(TabGiocatori), "Squadra = 4 AND Posiz <> 0 AND Id IN (1, 7, 8, 9, 10, 11, 12, 13, 14, 15, 31)"), 0);
+    EXPECT_EQ(f.conta(f.tab(TabImpostazioni), "Chiave = 'STAR'"), 0);
     EXPECT_EQ(coach(997), "Coach Stranieri");
     // The user's players are placed again.
-    EXPECT_GT(f.conta(f.tab("Giocatori_"), "Squadra = 3 AND Posiz > 0"), 0);
+    EXPECT_GT(f.conta(f.tab(TabGiocatori), "Squadra = 3 AND Posiz > 0"), 0);
     // The season has had its game: no second call-up.
     EXPECT_FALSE(ConvocaAllStar());
-    EXPECT_EQ(f.conta(f.tab("Calendario_"), "Serie = 'STAR'"), 1);
+    EXPECT_EQ(f.conta(f.tab(TabCalendario), "Serie = 'STAR'"), 1);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ protected:
         std::vector<Gara> r;
         Cursore c = f.sav().query(QStringLiteral("SELECT Data, Gio, Casa, Ospiti, Vista FROM %1 WHERE Serie = ? AND (? = 0 OR Gio = ?) "
                                                  "AND Data >= '2007-01-01' ORDER BY rowid")
-                                      .arg(f.tab("Calendario_")),
+                                      .arg(f.tab(TabCalendario)),
                                   {serie, gio, gio});
         while (c.next())
             r.push_back({c.valore(0).toString(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toInt()});
@@ -79,9 +79,9 @@ protected:
         f.sav().exec(QStringLiteral(
                          "UPDATE %1 SET PF = CASE WHEN Casa < Ospiti THEN 80 ELSE 70 END, PS = CASE WHEN Casa < Ospiti THEN 70 ELSE 80 END "
                          "WHERE Serie = ? AND (? = 0 OR Gio = ?)")
-                         .arg(f.tab("Calendario_")),
+                         .arg(f.tab(TabCalendario)),
                      {serie, gio, gio});
-        f.sav().exec(QStringLiteral("UPDATE %1 SET V = (PF > PS), P = (PS > PF) WHERE Serie = ?").arg(f.tab("Calendario_")), {serie});
+        f.sav().exec(QStringLiteral("UPDATE %1 SET V = (PF > PS), P = (PS > PF) WHERE Serie = ?").arg(f.tab(TabCalendario)), {serie});
     }
     static std::vector<int> squadre(const std::vector<Gara>& g) {
         std::vector<int> r;
@@ -116,7 +116,7 @@ TEST_F(CoppaB, RoundOneTakesTheWeakerB2ClubsAndTheStrongestC1Clubs) {
 // year the first season's round was played in: only this season's rows,
 // those written after its Serie A calendar, count.
 TEST_F(CoppaB, TheFirstSeasonsRoundInTheSameYearDoesNotStopTheNewOne) {
-    f.sav().exec(QStringLiteral("DELETE FROM %1").arg(f.tab("Calendario_")));
+    f.sav().exec(QStringLiteral("DELETE FROM %1").arg(f.tab(TabCalendario)));
     f.partita("2007-10-07", "A", 100, 101, 80, 70);  // the first season
     f.partita("2007-09-18", "CBEL", 201, 202, 90, 60, {{"Gio", 1}});
     f.partita("2007-10-07", "A", 100, 101);  // the new season's calendar, still in the templates' year
@@ -185,7 +185,7 @@ TEST_F(CoppaB, TheWholeCupFromRoundOneToTheFinal) {
     EXPECT_EQ(semi[0].data, "2007-09-25");
     EXPECT_EQ(semi[0].gio, 3);
 
-    f.sav().exec(QStringLiteral("UPDATE %1 SET PF = 60, PS = 70 WHERE Serie = 'CBSE'").arg(f.tab("Calendario_")));  // away sides win
+    f.sav().exec(QStringLiteral("UPDATE %1 SET PF = 60, PS = 70 WHERE Serie = 'CBSE'").arg(f.tab(TabCalendario)));  // away sides win
     ASSERT_TRUE(CreaFinaleCoppaB());
     const auto fin = gare("CBFI");
     ASSERT_EQ(fin.size(), 1u);

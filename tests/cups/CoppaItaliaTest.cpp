@@ -30,19 +30,19 @@ protected:
     std::vector<Gara> gare(const QString& serie) {
         std::vector<Gara> r;
         Cursore c = f.sav().query(
-            QStringLiteral("SELECT Data, Casa, Ospiti, Vista FROM %1 WHERE Serie = ? ORDER BY rowid").arg(f.tab("Calendario_")), {serie});
+            QStringLiteral("SELECT Data, Casa, Ospiti, Vista FROM %1 WHERE Serie = ? ORDER BY rowid").arg(f.tab(TabCalendario)), {serie});
         while (c.next()) r.push_back({c.valore(0).toString(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt()});
         return r;
     }
     // Plays every unplayed game of `serie`: the home side wins unless it is in `perdenti`.
     void gioca(const QString& serie, std::initializer_list<int> perdenti = {}) {
         Cursore c =
-            f.sav().query(QStringLiteral("SELECT rowid, Casa FROM %1 WHERE Serie = ? AND PF = 0").arg(f.tab("Calendario_")), {serie});
+            f.sav().query(QStringLiteral("SELECT rowid, Casa FROM %1 WHERE Serie = ? AND PF = 0").arg(f.tab(TabCalendario)), {serie});
         std::vector<std::pair<long, bool>> righe;
         while (c.next())
             righe.emplace_back(c.valore(0).toLong(), std::find(perdenti.begin(), perdenti.end(), c.valore(1).toInt()) != perdenti.end());
         for (auto [id, perde] : righe)
-            f.sav().exec(QStringLiteral("UPDATE %1 SET PF = ?, PS = ? WHERE rowid = ?").arg(f.tab("Calendario_")),
+            f.sav().exec(QStringLiteral("UPDATE %1 SET PF = ?, PS = ? WHERE rowid = ?").arg(f.tab(TabCalendario)),
                          {perde ? 70 : 90, perde ? 80 : 75, id});
     }
     int annunci(const QString& codice) {
@@ -53,11 +53,11 @@ protected:
     }
     void sponsor(std::initializer_list<double> premi) {
         int id = 1;
-        for (double p : premi) f.inserisci(f.tab("Sponsor_"), {{"Id", id++}, {"fina_inc", p}, {"Scelto", 1}});
-        f.inserisci(f.tab("Sponsor_"), {{"Id", id}, {"fina_inc", 999.0}, {"Scelto", 0}});
+        for (double p : premi) f.inserisci(f.tab(TabSponsor), {{"Id", id++}, {"fina_inc", p}, {"Scelto", 1}});
+        f.inserisci(f.tab(TabSponsor), {{"Id", id}, {"fina_inc", 999.0}, {"Scelto", 0}});
     }
     double premiSponsor() {
-        return f.valore(QStringLiteral("SELECT COALESCE(SUM(Importo), 0) FROM %1 WHERE Tipo = 'Premi Sponsor'").arg(f.tab("Finanze_")))
+        return f.valore(QStringLiteral("SELECT COALESCE(SUM(Importo), 0) FROM %1 WHERE Tipo = 'Premi Sponsor'").arg(f.tab(TabFinanze)))
             .toDouble();
     }
     FixtureCarriera f;
@@ -66,12 +66,12 @@ protected:
 TEST_F(Coppe, TheFinalEightSeedsPlacesFiveToEightByAwayPointsAndPlaysItsBracketOnConsecutiveDays) {
     // Away points of the 5th-8th: 700, 650, 720, 600.
     const int pff[] = {700, 650, 720, 600};
-    for (int i = 0; i < 4; ++i) f.sav().exec(QStringLiteral("UPDATE %1 SET PFF = ? WHERE Id = ?").arg(f.tab("Squadre_")), {pff[i], 5 + i});
+    for (int i = 0; i < 4; ++i) f.sav().exec(QStringLiteral("UPDATE %1 SET PFF = ? WHERE Id = ?").arg(f.tab(TabSquadre)), {pff[i], 5 + i});
     ASSERT_TRUE(CreaTurnoCoppaItalia(4));
     // Slots 5-8: the 8th, 6th, 5th, 7th; the leader meets the 7th; the user (8th) away to the 4th.
     EXPECT_EQ(gare("CIQ"),
               (std::vector<Gara>{{"2008-01-16", 1, 7, 0}, {"2008-01-16", 4, 8, 8}, {"2008-01-16", 3, 6, 0}, {"2008-01-16", 2, 5, 0}}));
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CIQ' AND Gio IS NULL").arg(f.tab("Calendario_"))).toInt(), 4);
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CIQ' AND Gio IS NULL").arg(f.tab(TabCalendario))).toInt(), 4);
 
     gioca("CIQ", {3});  // 6 beats 3 away
     AvanzaFinalEight();
@@ -82,7 +82,7 @@ TEST_F(Coppe, TheFinalEightSeedsPlacesFiveToEightByAwayPointsAndPlaysItsBracketO
     EXPECT_EQ(annunci("CI"), 0);
     gioca("CIF", {4});
     AvanzaFinalEight();
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT Id || '/' || Anno FROM %1 WHERE Serie = 'CI'").arg(f.tab("Albo_"))).toString(), "6/2008");
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT Id || '/' || Anno FROM %1 WHERE Serie = 'CI'").arg(f.tab(TabAlbo))).toString(), "6/2008");
     EXPECT_EQ(annunci("CI"), 1);
 }
 
@@ -106,7 +106,7 @@ TEST_F(Coppe, EachRoundAndTitleOnceASeasonWhateverCallsItAgain) {
     AvanzaFinalEight();
     AvanzaFinalEight();  // the driver's advance run again after the final
     EXPECT_FALSE(CreaTurnoCoppaItalia(4));
-    EXPECT_EQ(f.conta(f.tab("Albo_"), "Serie = 'CI'"), 1);
+    EXPECT_EQ(f.conta(f.tab(TabAlbo), "Serie = 'CI'"), 1);
     EXPECT_EQ(annunci("CI"), 1);
 
     gioca("A24S");
@@ -116,9 +116,9 @@ TEST_F(Coppe, EachRoundAndTitleOnceASeasonWhateverCallsItAgain) {
     gioca("A24F");
     AvanzaFinalFour();
     AvanzaFinalFour();
-    EXPECT_EQ(f.conta(f.tab("Albo_"), "Serie = 'F4'"), 1);
+    EXPECT_EQ(f.conta(f.tab(TabAlbo), "Serie = 'F4'"), 1);
     EXPECT_EQ(annunci("F4"), 1);
-    EXPECT_EQ(f.conta(f.tab("Calendario_"), "Serie IN ('CIQ', 'CIS', 'CIF', 'A24S', 'A24F')"), 10);
+    EXPECT_EQ(f.conta(f.tab(TabCalendario), "Serie IN ('CIQ', 'CIS', 'CIF', 'A24S', 'A24F')"), 10);
 }
 
 TEST_F(Coppe, TheFinalFourPairsOneWithFourAndTwoWithThreeOnTheSecondOfFebruary) {
@@ -127,15 +127,15 @@ TEST_F(Coppe, TheFinalFourPairsOneWithFourAndTwoWithThreeOnTheSecondOfFebruary) 
     gioca("A24S", {101});
     AvanzaFinalFour();
     EXPECT_EQ(gare("A24F"), (std::vector<Gara>{{"2008-02-03", 104, 102, 0}}));
-    EXPECT_EQ(f.conta(f.tab("Albo_")), 0);
+    EXPECT_EQ(f.conta(f.tab(TabAlbo)), 0);
 }
 
 TEST_F(Coppe, WithoutASerieAGameTheAdvanceDoesNothing) {
-    f.sav().exec(QStringLiteral("DELETE FROM %1").arg(f.tab("Calendario_")));
+    f.sav().exec(QStringLiteral("DELETE FROM %1").arg(f.tab(TabCalendario)));
     f.partita("2008-01-16", "CIQ", 1, 8, 80, 70);
     AvanzaFinalEight();
     AvanzaFinalFour();
-    EXPECT_EQ(f.conta(f.tab("Calendario_")), 1);
+    EXPECT_EQ(f.conta(f.tab(TabCalendario)), 1);
 }
 
 TEST(CoppeSponsor, TheUsersTitleBringsHisSponsorsCupPremium) {
@@ -157,10 +157,10 @@ TEST(CoppeSponsor, TheUsersTitleBringsHisSponsorsCupPremium) {
         g.squadra(8, "U", "X", "A");
         g.squadra(9, "V", "X", "A");
         int id = 1;
-        for (double p : c.premi) g.inserisci(g.tab("Sponsor_"), {{"Id", id++}, {"fina_inc", p}, {"Scelto", 1}});
-        g.inserisci(g.tab("Sponsor_"), {{"Id", id}, {"fina_inc", 999.0}, {"Scelto", 0}});
+        for (double p : c.premi) g.inserisci(g.tab(TabSponsor), {{"Id", id++}, {"fina_inc", p}, {"Scelto", 1}});
+        g.inserisci(g.tab(TabSponsor), {{"Id", id}, {"fina_inc", 999.0}, {"Scelto", 0}});
         g.partita("2008-01-13", "A", 8, 9, 80, 70, {{"Gio", 17}});
-        const double prima = g.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 8").arg(g.tab("Squadre_"))).toDouble();
+        const double prima = g.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 8").arg(g.tab(TabSquadre))).toDouble();
         if (c.finaleA) {
             g.partita("2008-01-16", "CIQ", 8, 9, 80, 70);
             g.partita("2008-01-17", "CIS", 8, 9, 80, 70);
@@ -171,12 +171,12 @@ TEST(CoppeSponsor, TheUsersTitleBringsHisSponsorsCupPremium) {
             g.partita("2008-02-03", "A24F", 8, 9, 80, 70);
             AvanzaFinalFour();
         }
-        EXPECT_DOUBLE_EQ(g.valore(QStringLiteral("SELECT Importo FROM %1 WHERE Tipo = 'Premi Sponsor'").arg(g.tab("Finanze_"))).toDouble(),
+        EXPECT_DOUBLE_EQ(g.valore(QStringLiteral("SELECT Importo FROM %1 WHERE Tipo = 'Premi Sponsor'").arg(g.tab(TabFinanze))).toDouble(),
                          c.atteso);
-        EXPECT_DOUBLE_EQ(g.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 8").arg(g.tab("Squadre_"))).toDouble(), prima + c.atteso);
-        EXPECT_EQ(g.valore(QStringLiteral("SELECT Player FROM %1").arg(g.tab("Albo_"))).toInt(), 1);
+        EXPECT_DOUBLE_EQ(g.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 8").arg(g.tab(TabSquadre))).toDouble(), prima + c.atteso);
+        EXPECT_EQ(g.valore(QStringLiteral("SELECT Player FROM %1").arg(g.tab(TabAlbo))).toInt(), 1);
         if (c.testo) {
-            EXPECT_EQ(g.valore(QStringLiteral("SELECT Descrizione FROM %1 WHERE Oggetto = 'Incasso dagli sponsor'").arg(g.tab("News_")))
+            EXPECT_EQ(g.valore(QStringLiteral("SELECT Descrizione FROM %1 WHERE Oggetto = 'Incasso dagli sponsor'").arg(g.tab(TabNews)))
                           .toString(),
                       QString::fromUtf8(c.testo));
         }
@@ -192,7 +192,7 @@ TEST_F(Coppe, AnotherClubsTitlePaysTheUserNothing) {
     AvanzaFinalEight();
     gioca("CIF");
     AvanzaFinalEight();
-    EXPECT_EQ(f.conta(f.tab("Albo_"), "Serie = 'CI'"), 1);
+    EXPECT_EQ(f.conta(f.tab(TabAlbo), "Serie = 'CI'"), 1);
     EXPECT_DOUBLE_EQ(premiSponsor(), 0);
 }
 

@@ -28,7 +28,7 @@ Esito giocaFinalEight(bool nascosta) {
     test::FixtureCarriera& f = fp.f;
     CollegaLogicaGioco();
     preferenze().NascondiCOA1 = nascosta;
-    f.sav().exec(QStringLiteral("DELETE FROM %1").arg(f.tab("Calendario_")));
+    f.sav().exec(QStringLiteral("DELETE FROM %1").arg(f.tab(TabCalendario)));
     f.partita("2008-01-13", "A", fp.club("A", 1), fp.club("A", 2), 80, 70, {{"Gio", 17}});
     TurniCoppeMeta();
     autopilota().svuota();
@@ -39,7 +39,7 @@ Esito giocaFinalEight(bool nascosta) {
     }
     Cursore c =
         f.sav().query(QStringLiteral("SELECT Data, Serie, Casa, Ospiti, PF, PS FROM %1 WHERE Serie IN ('CIQ', 'CIS', 'CIF') ORDER BY rowid")
-                          .arg(f.tab("Calendario_")));
+                          .arg(f.tab(TabCalendario)));
     while (c.next())
         e.righe << QStringLiteral("%1 %2 %3-%4 %5-%6")
                        .arg(c.valore(0).toString(), c.valore(1).toString())
@@ -47,7 +47,7 @@ Esito giocaFinalEight(bool nascosta) {
                        .arg(c.valore(3).toInt())
                        .arg(c.valore(4).toInt())
                        .arg(c.valore(5).toInt());
-    Cursore a = f.sav().query(QStringLiteral("SELECT Serie, Anno, Id FROM %1 WHERE Serie = 'CI' AND Anno = '2008'").arg(f.tab("Albo_")));
+    Cursore a = f.sav().query(QStringLiteral("SELECT Serie, Anno, Id FROM %1 WHERE Serie = 'CI' AND Anno = '2008'").arg(f.tab(TabAlbo)));
     while (a.next()) e.righe << QStringLiteral("%1 %2 %3").arg(a.valore(0).toString(), a.valore(1).toString()).arg(a.valore(2).toInt());
     for (const SchermoRegistrato& s : autopilota().schermi()) e.schermi << s.nome;
     preferenze().NascondiCOA1 = false;

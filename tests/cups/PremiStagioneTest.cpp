@@ -27,7 +27,7 @@ protected:
     void g(int id, int squadra, const char* ruolo, double vpg, int pg = 10) {
         f.giocatore(id, squadra, ruolo, 800, {{"PG", pg}, {"VAL", vpg * pg}});
     }
-    void coppa(int id, double vpg, int pg) { f.inserisci(f.tab("Giocatori_Coppe_"), {{"Id", id}, {"PG", pg}, {"VAL", vpg * pg}}); }
+    void coppa(int id, double vpg, int pg) { f.inserisci(f.tab(TabGiocatoriCoppe), {{"Id", id}, {"PG", pg}, {"VAL", vpg * pg}}); }
     FixtureCarriera f;
 };
 
@@ -68,15 +68,15 @@ TEST_F(Premi, GroupsOfALevelArePooledAndEachCompetitionHasItsOwnThreshold) {
 }
 
 TEST_F(Premi, ACupRanksItsEntrantsByTheirCupFiguresAndNamesItsWinnersCoach) {
-    f.inserisci(f.tab("Coppe_"), {{"Id", 601}, {"Compet", "EUR"}});
-    f.inserisci(f.tab("Coppe_"), {{"Id", 3}, {"Compet", "EUR"}});
+    f.inserisci(f.tab(TabCoppe), {{"Id", 601}, {"Compet", "EUR"}});
+    f.inserisci(f.tab(TabCoppe), {{"Id", 3}, {"Compet", "EUR"}});
     g(20, 601, "C", 1);
     coppa(20, 30, 10);
     g(21, 3, "C", 50);
     coppa(21, 20, 10);
     g(22, 602, "C", 1);  // his club is not an entrant
     coppa(22, 90, 10);
-    f.inserisci(f.tab("Albo_"), {{"Id", 601}, {"Serie", "EUR"}, {"Anno", "2008"}});
+    f.inserisci(f.tab(TabAlbo), {{"Id", 601}, {"Serie", "EUR"}, {"Anno", "2008"}});
     const PremiStagione p = CalcolaPremiStagione();
     EXPECT_EQ(p[6].giocatori[4].giocatore, 20);
     EXPECT_EQ(p[6].giocatori[4].squadra, 601);
@@ -104,7 +104,7 @@ TEST_F(Premi, StoredAwardsReadBackAsComputed) {
         EXPECT_EQ(letti[k].squadraCoach, p[k].squadraCoach);
     }
     // Serie A: PM, G, MVP and the coach; B1 and the first European cup: the coach.
-    EXPECT_EQ(f.conta(f.tab("Tab_"), "Chiave = 'PREMI'"), 6);
+    EXPECT_EQ(f.conta(f.tab(TabImpostazioni), "Chiave = 'PREMI'"), 6);
 }
 
 TEST(PremiAnnualiContinua, TheTournamentOfTheNewSeasonsYearUnlessSwitchedOffElseTheFriendlies) {
@@ -120,7 +120,7 @@ TEST(PremiAnnualiContinua, TheTournamentOfTheNewSeasonsYearUnlessSwitchedOffElse
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         FixtureCarriera f;
-        f.sav().exec(QStringLiteral("DELETE FROM %1").arg(f.tab("Calendario_")));
+        f.sav().exec(QStringLiteral("DELETE FROM %1").arg(f.tab(TabCalendario)));
         f.partita("2008-06-10", "FP", 3, 4, 80, 70);
         f.partita(c.primaPartita, "CBEL", 3, 4);
         if (c.spento) f.impostazione("BATCH", "NAZIO");

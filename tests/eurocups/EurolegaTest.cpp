@@ -123,7 +123,7 @@ TEST(EurolegaFasi, SeriesWonTwoNilLoseGameThreeAndTheSemiFinalsComeOnceAllFourAr
             for (int s = 0; s < 4; ++s) {
                 const auto& g = serie[static_cast<size_t>(3 * s + giorno)];
                 const int primo = serie[static_cast<size_t>(3 * s)].casa;
-                if (u.f.conta(u.f.tab("Calendario_"), "Serie = 'EUQU' AND Casa = ? AND Ospiti = ? AND Data = ?",
+                if (u.f.conta(u.f.tab(TabCalendario), "Serie = 'EUQU' AND Casa = ? AND Ospiti = ? AND Data = ?",
                               {g.casa, g.ospiti, g.data}) == 0)
                     continue;  // removed: the series was over
                 const bool primoVince = c.vinceIlPrimo[s][giorno];
@@ -138,7 +138,7 @@ TEST(EurolegaFasi, SeriesWonTwoNilLoseGameThreeAndTheSemiFinalsComeOnceAllFourAr
                 for (int s = 0; s < 4; ++s) {
                     const bool decisa = c.vinceIlPrimo[s][0] == c.vinceIlPrimo[s][1];
                     EXPECT_EQ(conteggio[static_cast<size_t>(s)].decisa(), decisa) << c.nome << " series " << s + 1;
-                    EXPECT_EQ(u.f.conta(u.f.tab("Calendario_"), "Serie = 'EUQU' AND Data = '2008-04-13' AND Casa = ?",
+                    EXPECT_EQ(u.f.conta(u.f.tab(TabCalendario), "Serie = 'EUQU' AND Data = '2008-04-13' AND Casa = ?",
                                         {serie[static_cast<size_t>(3 * s)].casa}),
                               decisa ? 0 : 1)
                         << c.nome << " series " << s + 1;

@@ -41,8 +41,8 @@ TEST(GiornateEuropee, AFinalsTitleIsWrittenOnceAndTheUsersWinPaysHisSponsorsCupP
         CollegaCoppeEuropee();
         int id = 1;
         for (double p : {400.0, 300.0, 200.0})
-            t.f.inserisci(t.f.tab("Sponsor_"), {{"Id", id++}, {"copp_inc", p}, {"fina_inc", 50.0}, {"Scelto", 1}});
-        t.f.inserisci(t.f.tab("Sponsor_"), {{"Id", id}, {"copp_inc", 999.0}, {"Scelto", 0}});
+            t.f.inserisci(t.f.tab(TabSponsor), {{"Id", id++}, {"copp_inc", p}, {"fina_inc", 50.0}, {"Scelto", 1}});
+        t.f.inserisci(t.f.tab(TabSponsor), {{"Id", id}, {"copp_inc", 999.0}, {"Scelto", 0}});
         const int altro = t.iscritte("EUR").front();
         const bool ule = QLatin1String(c.serie) == QLatin1String("ULP1");
         t.f.partita(ule ? "2008-04-18" : "2008-04-30", c.serie, 3, altro, c.vinceUtente ? 90 : 70, 80,
@@ -52,24 +52,24 @@ TEST(GiornateEuropee, AFinalsTitleIsWrittenOnceAndTheUsersWinPaysHisSponsorsCupP
         for (int volta = 0; volta < 2; ++volta) EXPECT_TRUE(GiornataCoppaEuropea(QLatin1String(c.serie), ule ? 1 : 0));
 
         const int vincitore = c.vinceUtente ? 3 : altro;
-        EXPECT_EQ(t.f.conta(t.f.tab("Albo_"), "Serie = ?", {QLatin1String(c.albo)}), 1) << c.serie;
+        EXPECT_EQ(t.f.conta(t.f.tab(TabAlbo), "Serie = ?", {QLatin1String(c.albo)}), 1) << c.serie;
         EXPECT_EQ(
-            t.f.valore(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = '2008'").arg(t.f.tab("Albo_")), {QLatin1String(c.albo)})
+            t.f.valore(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = '2008'").arg(t.f.tab(TabAlbo)), {QLatin1String(c.albo)})
                 .toInt(),
             vincitore);
         EXPECT_EQ(
-            t.f.valore(QStringLiteral("SELECT Player FROM %1 WHERE Serie = ?").arg(t.f.tab("Albo_")), {QLatin1String(c.albo)}).isNull(),
+            t.f.valore(QStringLiteral("SELECT Player FROM %1 WHERE Serie = ?").arg(t.f.tab(TabAlbo)), {QLatin1String(c.albo)}).isNull(),
             !c.vinceUtente);
         EXPECT_EQ(schermi().count("AlboVincitore"), 1) << c.serie;
         const double premi =
-            t.f.valore(QStringLiteral("SELECT COALESCE(SUM(Importo), 0) FROM %1 WHERE Tipo = 'Premi Sponsor'").arg(t.f.tab("Finanze_")))
+            t.f.valore(QStringLiteral("SELECT COALESCE(SUM(Importo), 0) FROM %1 WHERE Tipo = 'Premi Sponsor'").arg(t.f.tab(TabFinanze)))
                 .toDouble();
         EXPECT_DOUBLE_EQ(premi, c.premio) << c.serie;
-        EXPECT_EQ(t.f.conta(t.f.tab("Finanze_"), "Tipo = 'Premi Sponsor'"), c.vinceUtente ? 1 : 0);
-        if (c.notizia) EXPECT_EQ(t.f.conta(t.f.tab("News_"), "Tipo = 2 AND Descrizione = ?", {QLatin1String(c.notizia)}), 1) << c.serie;
-        else EXPECT_EQ(t.f.conta(t.f.tab("News_"), "Descrizione LIKE 'Avete ricevuto%'"), 0);
+        EXPECT_EQ(t.f.conta(t.f.tab(TabFinanze), "Tipo = 'Premi Sponsor'"), c.vinceUtente ? 1 : 0);
+        if (c.notizia) EXPECT_EQ(t.f.conta(t.f.tab(TabNews), "Tipo = 2 AND Descrizione = ?", {QLatin1String(c.notizia)}), 1) << c.serie;
+        else EXPECT_EQ(t.f.conta(t.f.tab(TabNews), "Descrizione LIKE 'Avete ricevuto%'"), 0);
         // the day's result flags
-        EXPECT_EQ(t.f.conta(t.f.tab("Calendario_"), "V + P <> 1"), 0);
+        EXPECT_EQ(t.f.conta(t.f.tab(TabCalendario), "V + P <> 1"), 0);
     }
     test::RicollegaLogica();
 }
@@ -151,7 +151,7 @@ EsitoGiornata giocaSemifinali(bool nascosta) {
     for (const auto& g : t.gare(QStringLiteral("EUF2")))
         r.righe << QStringLiteral("EUF2 %1-%2 %3-%4").arg(g.casa).arg(g.ospiti).arg(g.pf).arg(g.ps);
     for (const auto& g : t.gare(QStringLiteral("EUF1"))) r.righe << QStringLiteral("EUF1 %1 %2-%3").arg(g.data).arg(g.casa).arg(g.ospiti);
-    r.righe << QStringLiteral("flags %1").arg(t.f.conta(t.f.tab("Calendario_"), "Serie = 'EUF2' AND V + P = 1"));
+    r.righe << QStringLiteral("flags %1").arg(t.f.conta(t.f.tab(TabCalendario), "Serie = 'EUF2' AND V + P = 1"));
     r.schermi = schermi();
     preferenze().NascondiEU = false;
     test::RicollegaLogica();

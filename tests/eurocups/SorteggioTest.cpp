@@ -147,7 +147,7 @@ TEST(SorteggioEuropeo, TheRound3DayDrawsBothCupsByPotsOnTheTemplatesDates) {
 // takes the year of the latest game to play for all its dates.
 TEST(SorteggioEuropeo, ALaterSeasonMovesTheTemplatesByTheirYearRules) {
     test::FixtureCoppeEuropee t;
-    t.f.inserisci(t.f.tab("Albo_"), {{"Id", 4}, {"Serie", "A"}, {"Anno", "2009"}});
+    t.f.inserisci(t.f.tab(TabAlbo), {{"Id", 4}, {"Serie", "A"}, {"Anno", "2009"}});
     t.f.partita("2008-10-21", "EU1A", 3, 4, 80, 70, {{"Gio", 1}});  // last season's
     t.f.partita("2009-10-25", "A", 3, 4, 0, 0, {{"Gio", 3}});
     t.f.partita("2010-05-02", "A", 4, 3, 0, 0, {{"Gio", 34}});
@@ -189,8 +189,8 @@ TEST(SorteggioEuropeo, YearRulesAndTheTwentyNinthOfFebruary) {
         const auto d = dateDiGiornata(girone);
         EXPECT_EQ(d, dateAttese({c.date[0], c.date[1], c.date[2]})) << girone.toStdString();
         // the clubs in their places, no placeholder left
-        EXPECT_EQ(t.f.conta(t.f.tab("Calendario_"), "Serie = ? AND (Casa >= 1000 OR Ospiti >= 1000)", {girone}), 0);
-        EXPECT_EQ(t.f.conta(t.f.tab("Calendario_"), "Serie = ?", {girone}), 6);
+        EXPECT_EQ(t.f.conta(t.f.tab(TabCalendario), "Serie = ? AND (Casa >= 1000 OR Ospiti >= 1000)", {girone}), 0);
+        EXPECT_EQ(t.f.conta(t.f.tab(TabCalendario), "Serie = ?", {girone}), 6);
     }
     // A template that does not fit the clubs given writes nothing.
     EXPECT_THROW(
@@ -215,7 +215,7 @@ TEST(SorteggioEuropeo, EntrantsRankByAverageStrengthThenIdAndThePotsDealEveryEnt
     int g = 100;
     for (const auto& c : club) {
         f.squadra(c.id, QStringLiteral("S%1").arg(c.id), "X", "EU");
-        f.inserisci(f.tab("Coppe_"), {{"Id", c.id}, {"Compet", c.coppa}});
+        f.inserisci(f.tab(TabCoppe), {{"Id", c.id}, {"Compet", c.coppa}});
         for (double forza : c.forze) f.giocatore(g++, c.id, "C", forza);
     }
     EXPECT_EQ(ElencoPartecipantiCoppa(QStringLiteral("EUR")), (std::vector<int>{53, 51, 52}));

@@ -153,7 +153,7 @@ TEST_F(TurniUleb, AMissingSecondLegALevelGameOrADateAlreadyPastRefusesThePhaseWr
     vinceLaCasa(QStringLiteral("ULP16"));
     // the second leg of tie 5 not played
     t.f.sav().exec(QStringLiteral("UPDATE %1 SET PF = 0, PS = 0, V = 0, P = 0 WHERE Serie = 'ULP16' AND Gio = 2 AND Casa = ?")
-                       .arg(t.f.tab("Calendario_")),
+                       .arg(t.f.tab(TabCalendario)),
                    {ospiti[4]});
     try {
         GestisciFaseUleb(QStringLiteral("Ottavi"));
@@ -168,7 +168,7 @@ TEST_F(TurniUleb, AMissingSecondLegALevelGameOrADateAlreadyPastRefusesThePhaseWr
     t.f.partita("2008-02-24", "A", 3, 4, 80, 70, {{"Gio", 23}});
     EXPECT_THROW(GestisciFaseUleb(QStringLiteral("Ottavi")), FaseNonPossibile);
     EXPECT_EQ(t.conta("ULP8"), 0);
-    t.f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Serie = 'A'").arg(t.f.tab("Calendario_")));
+    t.f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Serie = 'A'").arg(t.f.tab(TabCalendario)));
     ASSERT_TRUE(GestisciFaseUleb(QStringLiteral("Ottavi")));
 
     // A level single game has no winner: the next round waits.
@@ -184,7 +184,7 @@ TEST(UlebFasi, FewerThan54RankedEntrantsRefuseTheDraw) {
     test::FixtureCoppeEuropee t;
     t.f.partita("2007-10-21", "A", 3, 4, 0, 0, {{"Gio", 3}});
     // an entrant without players is not ranked
-    t.f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Squadra = ?").arg(t.f.tab("Giocatori_")), {t.iscritte("ULE").back()});
+    t.f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Squadra = ?").arg(t.f.tab(TabGiocatori)), {t.iscritte("ULE").back()});
     EXPECT_THROW(GestisciFaseUleb(QStringLiteral("Gir")), FaseNonPossibile);
     EXPECT_EQ(t.conta("UL%"), 0);
     EXPECT_FALSE(GestisciFaseUleb(QStringLiteral("gir")));  // names are exact

@@ -29,7 +29,7 @@ protected:
                      "VALUES (?, 1, ?, ?, ?, 0, 0, ?, ?, 0)",
                      {data, serie, casa, ospiti, pf, ps});
     }
-    int Campo(int id, const char* campo) { return DbSav().cerca("Squadre_7", id, campo).toInt(); }
+    int Campo(int id, const char* campo) { return DbSav().cerca(TabSquadre(7), id, campo).toInt(); }
     QTemporaryDir dir;
 };
 

@@ -98,9 +98,9 @@ TEST_F(PagineLega, LiveScoresAtTheBreaksDrawTheirMinuteApartFromTheGame) {
 TEST_F(PagineLega, RadioPageBeforeTheMatch) {
     // Serie A, 18 clubs; the user's club 101 plays at home.
     squadre(101, 18, QStringLiteral("A"));
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 790 WHERE Squadra = 103").arg(fx.tab(QStringLiteral("Giocatori_"))));
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Forma = 0 WHERE Squadra = 105").arg(fx.tab(QStringLiteral("Giocatori_"))));
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Vinte = 120 - Id WHERE Serie = 'A'").arg(fx.tab(QStringLiteral("Squadre_"))));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 790 WHERE Squadra = 103").arg(fx.tab(TabGiocatori)));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Forma = 0 WHERE Squadra = 105").arg(fx.tab(TabGiocatori)));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Vinte = 120 - Id WHERE Serie = 'A'").arg(fx.tab(TabSquadre)));
     giornata(QStringLiteral("2007-10-07"), QStringLiteral("A"), 1, 101, 9, 80, 70);
     // Written in this order: the page keeps it.
     fx.partita(QStringLiteral("2007-10-14"), QStringLiteral("A"), 103, 104, 0, 0, {{"Gio", 2}});
@@ -137,7 +137,7 @@ TEST_F(PagineLega, RadioPageBeforeTheMatch) {
 TEST_F(PagineLega, OddsFromTheFitPlayersOfTheFirstTwelve) {
     // 790 + 10 home against 800: the same whole part, the home side a point up.
     squadre(101, 2, QStringLiteral("A2"));
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 790 WHERE Squadra = 101").arg(fx.tab(QStringLiteral("Giocatori_"))));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 790 WHERE Squadra = 101").arg(fx.tab(TabGiocatori)));
     // Left out: a player beyond the twelfth place and an unfit one.
     fx.giocatore(2000, 101, QStringLiteral("C"), 100, {{"Posiz", 13}});
     fx.giocatore(2001, 101, QStringLiteral("C"), 100, {{"Forma", 0}});
@@ -191,7 +191,7 @@ TEST_F(PagineLega, EuropeanGroupColumns) {
     for (int riga : {2, 3, 4}) EXPECT_FALSE(v.Fasce[static_cast<size_t>(riga)]) << riga;
     EXPECT_TRUE(v.Fasce[1]);
 
-    fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Casa IN (705, 706)").arg(fx.tab(QStringLiteral("Calendario_"))));
+    fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Casa IN (705, 706)").arg(fx.tab(TabCalendario)));
     v = CaricaPaginaRadio(false, QStringLiteral("EU1A"), {}, 0);
     indici.clear();
     for (const PostoRadio& p : v.Classifica) indici.push_back(p.Indice);
@@ -234,7 +234,7 @@ TEST_F(PagineLega, ARadioPageShowsWhatItCanReadAndNamesWhatItCannot) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         Database& db = c.base ? fx.base() : fx.sav();
-        const QString tabella = c.base ? QStringLiteral("T_serie") : fx.tab(QStringLiteral("Squadre_"));
+        const QString tabella = c.base ? QStringLiteral("T_serie") : fx.tab(TabSquadre);
         RifiutaLettura(db, tabella, QLatin1String(c.righe));
         const VistaRadio v = CaricaPaginaRadio(c.live, QStringLiteral("A"), radio, 6);
         AmmettiLettura(db, tabella);
@@ -262,7 +262,7 @@ TEST_F(PagineLega, OpeningRound) {
     EXPECT_EQ(GiornataApertura(QStringLiteral("A")), 5);
     EXPECT_EQ(GiornataApertura(QStringLiteral("C1D")), 3);
     // Nothing left to play: the series' last round.
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET PF = 70, PS = 60").arg(fx.tab(QStringLiteral("Calendario_"))));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET PF = 70, PS = 60").arg(fx.tab(TabCalendario)));
     EXPECT_EQ(GiornataApertura(QStringLiteral("A")), 5);
 }
 
@@ -313,7 +313,7 @@ TEST_F(PagineLega, B2RoundWithItsPlayOffsShownWhole) {
 TEST_F(PagineLega, ScheduleOpensOnTheLastTenPlayed) {
     squadre(101, 2, QStringLiteral("A"));
     for (int giocate : {4, 15}) {
-        fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(fx.tab(QStringLiteral("Calendario_"))));
+        fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(fx.tab(TabCalendario)));
         for (int i = 0; i < 34; ++i)
             fx.partita(Data(2007, 10, 1).piuGiorni(i).iso(), QStringLiteral("A"), 101, 102, i < giocate ? 80 : 0, i < giocate ? 70 : 0,
                        {{"Gio", i + 1}, {"Vista", 101}});

@@ -17,7 +17,7 @@ namespace {
 class ContrattiLogica : public FixtureMercato {
 protected:
     void imposta(int id, const QString& campi, const Parametri& p = {}) {
-        fx.sav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = %3").arg(fx.tab(QStringLiteral("Giocatori_")), campi).arg(id), p);
+        fx.sav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = %3").arg(fx.tab(TabGiocatori), campi).arg(id), p);
     }
     RigaContratto riga(int id) {
         for (const RigaContratto& r : RigheContratti())
@@ -26,7 +26,7 @@ protected:
         return {};
     }
     long long proposte(int id, const char* descr) {
-        return fx.conta(fx.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = ? AND Descr = ?"),
+        return fx.conta(fx.tab(TabImpostazioni), QStringLiteral("Chiave = ? AND Descr = ?"),
                         {QStringLiteral("PROLUNG_%1").arg(id), QLatin1String(descr)});
     }
 };
@@ -37,7 +37,7 @@ TEST_F(ContrattiLogica, StatusOfEachRowAndItsIcons) {
     imposta(3, "Mercato = 21, SqPrestito = 21");      // a loan request: no release, no extension
     imposta(4, "Durata = -1");                        // no years left: extension possible, shows 0
     imposta(5, "Durata = 2, Mercato = 1");            // a listing flag is no request
-    fx.inserisci(fx.tab(QStringLiteral("Mercato_")), {{"Giocatore1", 0}, {"Giocatore2", 6}, {"Conguaglio", 100}, {"Settimane", 3}});
+    fx.inserisci(fx.tab(TabMercato), {{"Giocatore1", 0}, {"Giocatore2", 6}, {"Conguaglio", 100}, {"Settimane", 3}});
     struct Atteso {
         int id;
         StatoContratto stato;
@@ -68,15 +68,15 @@ TEST_F(ContrattiLogica, SalariesAndTheWageBillRoundDownToTheHundred) {
     EXPECT_EQ(StipendioAnnuo(1004), 36100);
     EXPECT_EQ(StipendioAnnuo(10000), 360000);
     EXPECT_EQ(riga(1).stipendioAnnuo, 7200);  // 200 × 36
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Stipendio = 167 WHERE Squadra = 3").arg(fx.tab(QStringLiteral("Giocatori_"))));
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Stipendio = 169 WHERE Id = 6").arg(fx.tab(QStringLiteral("Giocatori_"))));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Stipendio = 167 WHERE Squadra = 3").arg(fx.tab(TabGiocatori)));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Stipendio = 169 WHERE Id = 6").arg(fx.tab(TabGiocatori)));
     EXPECT_EQ(MonteIngaggi(), 36100);  // 1004 × 36 = 36,144
 }
 
 TEST_F(ContrattiLogica, ReleaseIsOneActionWithPenaltyLogAndNews) {
     imposta(2, "Stipendio = 10000, Mercato = 4, DATAINF = '2007-12-01', TIPOINF = 2, TERAPIA = 1, Forma = 40, Posiz = 2");
     AggiungiOfferta(2, 500);
-    const double soldi = fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_")))).toDouble();
+    const double soldi = fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(TabSquadre))).toDouble();
     EXPECT_EQ(PenaleTaglio(2), 144000);
     EXPECT_EQ(DomandaTaglio(2), "Siete sicuri di voler tagliare il giocatore Giocatore 2 pagando una penale di 144.000?");
     ASSERT_TRUE(TagliaGiocatore(2));
@@ -90,9 +90,8 @@ TEST_F(ContrattiLogica, ReleaseIsOneActionWithPenaltyLogAndNews) {
     EXPECT_EQ(Campo(fx, "Mercato", 2).toInt(), 0);           // he leaves with no offer open
     EXPECT_EQ(LeggiOfferta(2), 0);
     EXPECT_DOUBLE_EQ(Movimenti(fx, "Taglio Giocatori"), -144);
-    EXPECT_DOUBLE_EQ(fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_")))).toDouble(),
-                     soldi - 144);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_")), QStringLiteral("Gioc = 2 AND Da = 3 AND A = 999 AND Cifra = 0")), 1);
+    EXPECT_DOUBLE_EQ(fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(TabSquadre))).toDouble(), soldi - 144);
+    EXPECT_EQ(fx.conta(fx.tab(TabTrasferimenti), QStringLiteral("Gioc = 2 AND Da = 3 AND A = 999 AND Cifra = 0")), 1);
     EXPECT_EQ(Notizie(fx, "Taglio giocatore"), QStringList{"Il giocatore Giocatore 2 è stato tagliato."});
     // only a player of the user's club whose row allows it
     EXPECT_FALSE(TagliaGiocatore(2));
@@ -111,15 +110,15 @@ TEST_F(ContrattiLogica, EachAnswerAndReleaseIsOneTransaction) {
     const auto stato = [&] {
         return fx.valore(QStringLiteral(
                              "SELECT group_concat(Id || ':' || Squadra || ':' || Mercato || ':' || SqPrestito) FROM %1 WHERE Id <= 6")
-                             .arg(fx.tab(QStringLiteral("Giocatori_"))))
+                             .arg(fx.tab(TabGiocatori)))
                    .toString() +
                QStringLiteral("|%1|%2|%3")
-                   .arg(fx.conta(fx.tab(QStringLiteral("Finanze_"))))
-                   .arg(fx.conta(fx.tab(QStringLiteral("Trasferimenti_"))))
-                   .arg(fx.conta(fx.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = 'OFFERTA'")));
+                   .arg(fx.conta(fx.tab(TabFinanze)))
+                   .arg(fx.conta(fx.tab(TabTrasferimenti)))
+                   .arg(fx.conta(fx.tab(TabImpostazioni), QStringLiteral("Chiave = 'OFFERTA'")));
     };
     const QString prima = stato();
-    RifiutaScrittura(fx.sav(), QStringLiteral("INSERT"), fx.tab(QStringLiteral("News_")));
+    RifiutaScrittura(fx.sav(), QStringLiteral("INSERT"), fx.tab(TabNews));
     EXPECT_THROW(TagliaGiocatore(4), ErroreDb);
     EXPECT_THROW(AccettaRichiesta(2, TipoRichiesta::Vendita, 300), ErroreDb);
     EXPECT_THROW(AccettaRichiesta(3, TipoRichiesta::Prestito, 50), ErroreDb);
@@ -136,8 +135,8 @@ TEST_F(ContrattiLogica, ExtensionProposalsAndTheirRefusals) {
     EXPECT_FALSE(ProponiRinnovo(4, 600000, 1));
     EXPECT_EQ(proposte(4, "2"), 0);
     ASSERT_TRUE(ProponiRinnovo(4, 600000, 3));
-    Cursore c = fx.sav().query(
-        QStringLiteral("SELECT Valore, Formula, Descr FROM %1 WHERE Chiave = 'PROLUNG_4'").arg(fx.tab(QStringLiteral("Tab_"))));
+    Cursore c =
+        fx.sav().query(QStringLiteral("SELECT Valore, Formula, Descr FROM %1 WHERE Chiave = 'PROLUNG_4'").arg(fx.tab(TabImpostazioni)));
     ASSERT_TRUE(c.next());
     EXPECT_NEAR(c.valore(0).toDouble(), 16666.6667, 1e-3);
     EXPECT_EQ(c.valore(1).toString(), "3");
@@ -152,10 +151,10 @@ TEST_F(ContrattiLogica, ExtensionProposalsAndTheirRefusals) {
     EXPECT_EQ(autopilota().messaggi().back().titolo, "Rinnovo");
 
     // one break-off leaves the talks open, two close them for the season
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Descr = 'X' WHERE Chiave = 'PROLUNG_4'").arg(fx.tab(QStringLiteral("Tab_"))));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Descr = 'X' WHERE Chiave = 'PROLUNG_4'").arg(fx.tab(TabImpostazioni)));
     EXPECT_TRUE(RinnovoProponibile(4));
     ASSERT_TRUE(ProponiRinnovo(4, 700000, 2));
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Descr = 'X' WHERE Chiave = 'PROLUNG_4'").arg(fx.tab(QStringLiteral("Tab_"))));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Descr = 'X' WHERE Chiave = 'PROLUNG_4'").arg(fx.tab(TabImpostazioni)));
     EXPECT_FALSE(RinnovoProponibile(4));
     EXPECT_TRUE(autopilota().messaggi().back().testo.startsWith("Il giocatore ritiene di aver concluso le trattative di rinnovo"));
     EXPECT_FALSE(ProponiRinnovo(4, 800000, 2));
@@ -184,7 +183,7 @@ TEST_F(ContrattiLogica, AStoredZeroAmountIsDrawnAgainAndReplaced) {
     const double importo = ImportoRichiesta(2, TipoRichiesta::Prestito);
     EXPECT_GT(importo, 0);
     EXPECT_EQ(LeggiOfferta(2), importo);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = 'OFFERTA'")), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabImpostazioni), QStringLiteral("Chiave = 'OFFERTA'")), 1);
 }
 
 }  // namespace

@@ -23,13 +23,13 @@ namespace {
 
 class MercatoLogica : public FixtureMercato {
 protected:
-    QString g() const { return fx.tab(QStringLiteral("Giocatori_")); }
+    QString g() const { return fx.tab(TabGiocatori); }
     void imposta(int id, const QString& campi) { fx.sav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = ?").arg(g(), campi), {id}); }
     // Every row of the tables a deal may write, to show a refusal wrote nothing.
     QString istantanea() {
         QString s;
-        for (const char* t : {"Giocatori_", "Squadre_", "Mercato_", "Tab_", "Finanze_", "Trasferimenti_", "News_"}) {
-            Cursore c = fx.sav().query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(fx.tab(QLatin1String(t))));
+        for (const TabellaDiCarriera& t : {TabGiocatori, TabSquadre, TabMercato, TabImpostazioni, TabFinanze, TabTrasferimenti, TabNews}) {
+            Cursore c = fx.sav().query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(fx.tab(t)));
             while (c.next())
                 for (int i = 0; i < c.colonne(); ++i) s += c.valore(i).toString() + u'|';
         }
@@ -147,7 +147,7 @@ TEST_F(MercatoLogica, TheClubRosterShowsLeagueOrCupStatisticsAndTheOwnRosterItsL
     EXPECT_EQ(*rosa[1].partite, 0);
     EXPECT_EQ(rosa[3].prezzo, PrezzoRichiesto(900, 25));
     // a foreign club: its cup statistics; a player without a cup row has none
-    fx.inserisci(fx.tab(QStringLiteral("Giocatori_Coppe_")), {{"Id", 16}, {"PG", 2}, {"PT", 30}});
+    fx.inserisci(fx.tab(TabGiocatoriCoppe), {{"Id", 16}, {"PG", 2}, {"PT", 30}});
     const auto estera = GiocatoriSquadra(601);
     EXPECT_DOUBLE_EQ(estera[0].punti, 15);
     EXPECT_FALSE(estera[1].partite.has_value());
@@ -155,7 +155,7 @@ TEST_F(MercatoLogica, TheClubRosterShowsLeagueOrCupStatisticsAndTheOwnRosterItsL
     imposta(1, "Eta = 35, EtaMax = 35");
     imposta(2, "RO = 99, SqPrestito = 4");  // on loan here: the loan icon over the lock
     imposta(3, "RO = 99");
-    fx.inserisci(fx.tab(QStringLiteral("Mercato_")), {{"Giocatore1", 4}, {"Giocatore2", 8}, {"conguaglio", 0}, {"Settimane", 2}});
+    fx.inserisci(fx.tab(TabMercato), {{"Giocatore1", 4}, {"Giocatore2", 8}, {"conguaglio", 0}, {"Settimane", 2}});
     EXPECT_EQ(propria(1).blocco, StatoContratto::Ritiro);
     EXPECT_EQ(propria(2).blocco, StatoContratto::InPrestito);
     EXPECT_EQ(propria(3).blocco, StatoContratto::Vincolato);
@@ -216,7 +216,7 @@ TEST_F(MercatoLogica, FilterChoicesSelectWhatTheBandsName) {
         FiltriMercato f;
         (c.famiglia == FamigliaFasce::Forza ? f.forza : c.famiglia == FamigliaFasce::Eta ? f.eta : f.stipendio) = c.spuntate;
         Parametri p;
-        const QString cond = CondizioniFiltri(f, fx.tab(QStringLiteral("Tab_")), p);
+        const QString cond = CondizioniFiltri(f, fx.tab(TabImpostazioni), p);
         const auto seleziona = [&](const QString& w, const Parametri& pp) {
             QSet<int> s;
             Cursore q = fx.sav().query(
@@ -335,11 +335,10 @@ TEST_F(MercatoLogica, TheTransferLogCoversEveryC1GroupAndEveryForeignCode) {
     int id = 70;
     for (const char* s : serie) {
         fx.squadra(id, QStringLiteral("S%1").arg(id), QStringLiteral("C"), QLatin1String(s));
-        fx.inserisci(fx.tab(QStringLiteral("Trasferimenti_")),
-                     {{"Data", "2007-10-02"}, {"Gioc", 7}, {"Da", 4}, {"A", id}, {"Cifra", 1500}});
+        fx.inserisci(fx.tab(TabTrasferimenti), {{"Data", "2007-10-02"}, {"Gioc", 7}, {"Da", 4}, {"A", id}, {"Cifra", 1500}});
         ++id;
     }
-    fx.inserisci(fx.tab(QStringLiteral("Trasferimenti_")), {{"Data", "2007-09-02"}, {"Gioc", 14}, {"Da", 443}, {"A", 999}, {"Cifra", 0}});
+    fx.inserisci(fx.tab(TabTrasferimenti), {{"Data", "2007-09-02"}, {"Gioc", 14}, {"Da", 443}, {"A", 999}, {"Cifra", 0}});
     EXPECT_EQ(RigheTrasferimenti(SerieLega(Lega::C1), false).size(), 3u);
     EXPECT_EQ(RigheTrasferimenti(SerieEstere(), false).size(), 4u);
     const auto tagli = RigheTrasferimenti(SerieLega(Lega::C1), true);
@@ -404,13 +403,13 @@ TEST_F(MercatoLogica, EachCheckRefusesWithItsMessageAndWritesNothing) {
          nullptr},
         {"in a pending deal",
          [&](Affare& a) {
-             fx.inserisci(fx.tab(QStringLiteral("Mercato_")), {{"Giocatore1", 0}, {"Giocatore2", 7}, {"conguaglio", 10}, {"Settimane", 3}});
+             fx.inserisci(fx.tab(TabMercato), {{"Giocatore1", 0}, {"Giocatore2", 7}, {"conguaglio", 10}, {"Settimane", 3}});
              ScegliObiettivo(a, riga(GiocatoriSquadra(4), 7));
          },
          "Il giocatore è già coinvolto in un'altra trattativa!"},
         {"exchange player in a pending deal",
          [&](Affare& a) {
-             fx.inserisci(fx.tab(QStringLiteral("Mercato_")), {{"Giocatore1", 2}, {"Giocatore2", 9}, {"conguaglio", 10}, {"Settimane", 3}});
+             fx.inserisci(fx.tab(TabMercato), {{"Giocatore1", 2}, {"Giocatore2", 9}, {"conguaglio", 10}, {"Settimane", 3}});
              ScegliObiettivo(a, riga(GiocatoriSquadra(4), 7));
              RigaPropria p = propria(2);
              p.inTrattativa = false;  // as the screen held him before the other deal
@@ -433,8 +432,7 @@ TEST_F(MercatoLogica, EachCheckRefusesWithItsMessageAndWritesNothing) {
         {"a fifth negotiation",
          [&](Affare& a) {
              for (int i : {11, 12, 13, 14})
-                 fx.inserisci(fx.tab(QStringLiteral("Mercato_")),
-                              {{"Giocatore1", 0}, {"Giocatore2", i}, {"conguaglio", 10}, {"Settimane", 3}});
+                 fx.inserisci(fx.tab(TabMercato), {{"Giocatore1", 0}, {"Giocatore2", i}, {"conguaglio", 10}, {"Settimane", 3}});
              ScegliObiettivo(a, riga(GiocatoriSquadra(4), 7));
          },
          "E' possibile effettuare solo 4 trattative in contemporanea!\nAttendere l'esito di quest'ultima."},
@@ -442,7 +440,7 @@ TEST_F(MercatoLogica, EachCheckRefusesWithItsMessageAndWritesNothing) {
     for (const Caso& c : casi) {
         autopilota().svuota();
         autopilota().impostaRisposta(QStringLiteral("SI"));
-        fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(fx.tab(QStringLiteral("Mercato_"))));
+        fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(fx.tab(TabMercato)));
         fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Id >= 400").arg(g()));
         Affare a;
         c.prepara(a);
@@ -455,7 +453,7 @@ TEST_F(MercatoLogica, EachCheckRefusesWithItsMessageAndWritesNothing) {
     }
     // an exchange keeps the count: 24 under contract may still exchange
     autopilota().impostaRisposta(QStringLiteral("SI"));
-    fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(fx.tab(QStringLiteral("Mercato_"))));
+    fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(fx.tab(TabMercato)));
     for (int i = 0; i < 18; ++i) fx.giocatore(400 + i, 3, QStringLiteral("G"), 600);
     Affare a;
     ScegliObiettivo(a, riga(GiocatoriSquadra(4), 7));
@@ -472,14 +470,12 @@ TEST_F(MercatoLogica, ANegotiationIsStoredWithItsRatioAndCalledOffWhole) {
     EXPECT_EQ(InviaOfferta(a), EsitoOfferta::Memorizzata);
     EXPECT_EQ(messaggi().first(), QStringLiteral("Confermate l'offerta di ") + FormatoNumero(prezzo * 900) +
                                       QString::fromUtf8("€ per il giocatore Giocatore 7?"));
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_")),
-                       QStringLiteral("Giocatore1 = 0 AND Giocatore2 = 7 AND conguaglio = ? AND Settimane = 6"),
+    EXPECT_EQ(fx.conta(fx.tab(TabMercato), QStringLiteral("Giocatore1 = 0 AND Giocatore2 = 7 AND conguaglio = ? AND Settimane = 6"),
                        {Valore(static_cast<double>(CLng(prezzo * 0.9)))}),
               1);
-    EXPECT_EQ(
-        fx.valore(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'MERXATO' AND Formula = '0_7'").arg(fx.tab(QStringLiteral("Tab_"))))
-            .toString(),
-        "0.9");
+    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'MERXATO' AND Formula = '0_7'").arg(fx.tab(TabImpostazioni)))
+                  .toString(),
+              "0.9");
     EXPECT_EQ(Campo(fx, "Squadra", 7).toInt(), 4);  // nothing moves yet
 
     // an exchange worth more than the target: no money, ratio 1
@@ -487,8 +483,8 @@ TEST_F(MercatoLogica, ANegotiationIsStoredWithItsRatioAndCalledOffWhole) {
     ScegliObiettivo(b, riga(GiocatoriSquadra(4), 9));
     ScegliScambio(b, propria(1));
     EXPECT_EQ(InviaOfferta(b), EsitoOfferta::Memorizzata);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_")), QStringLiteral("Giocatore1 = 1 AND Giocatore2 = 9 AND conguaglio = 0")), 1);
-    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Valore FROM %1 WHERE Formula = '1_9'").arg(fx.tab(QStringLiteral("Tab_")))).toString(), "1");
+    EXPECT_EQ(fx.conta(fx.tab(TabMercato), QStringLiteral("Giocatore1 = 1 AND Giocatore2 = 9 AND conguaglio = 0")), 1);
+    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Valore FROM %1 WHERE Formula = '1_9'").arg(fx.tab(TabImpostazioni))).toString(), "1");
 
     const auto aperte = TrattativeAperte();
     ASSERT_EQ(aperte.size(), 2u);
@@ -498,14 +494,14 @@ TEST_F(MercatoLogica, ANegotiationIsStoredWithItsRatioAndCalledOffWhole) {
 
     AnnullaTrattativa(7);
     EXPECT_EQ(NumeroTrattative(), 1);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = 'MERXATO'")), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabImpostazioni), QStringLiteral("Chiave = 'MERXATO'")), 1);
     EXPECT_FALSE(InTrattativa(7));
 }
 
 TEST_F(MercatoLogica, TheImmediateAnswerFollowsTheRatioAndTheDraw) {
     CaricaStaff();  // GM 3 stars
     ASSERT_EQ(staff().StelleGM, 3);
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Soldi = 100000 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_"))));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Soldi = 100000 WHERE Id = 3").arg(fx.tab(TabSquadre)));
     struct Caso {
         double quota;  // offer / price
         double draw;
@@ -554,9 +550,8 @@ TEST_F(MercatoLogica, EachRoadOfTheImmediateDealWritesItsRows) {
     EXPECT_EQ(InviaOfferta(a), EsitoOfferta::Conclusa);
     EXPECT_EQ(Campo(fx, "Squadra", 100).toInt(), 3);
     EXPECT_EQ(Campo(fx, "Squadra", 6).toInt(), 50);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_")), QStringLiteral("Gioc = 100 AND Da = 50 AND A = 3 AND Cifra = ?"), {saldo}),
-              1);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_")), QStringLiteral("Gioc = 6 AND Da = 3 AND A = 50 AND Cifra = ?"), {w}), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabTrasferimenti), QStringLiteral("Gioc = 100 AND Da = 50 AND A = 3 AND Cifra = ?"), {saldo}), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabTrasferimenti), QStringLiteral("Gioc = 6 AND Da = 3 AND A = 50 AND Cifra = ?"), {w}), 1);
     EXPECT_DOUBLE_EQ(Movimenti(fx, "Mercato"), -saldo);
     EXPECT_EQ(Notizie(fx, "Nuovo acquisto"),
               QStringList{QString::fromUtf8("Il nuovo acquisto Giocatore 100 è già a disposizione del Coach")});
@@ -570,7 +565,7 @@ TEST_F(MercatoLogica, EachRoadOfTheImmediateDealWritesItsRows) {
     EXPECT_EQ(Campo(fx, "SqPrestito", 101).toInt(), 50);
     EXPECT_EQ(Campo(fx, "Durata", 101).toInt(), 0);
     EXPECT_NEAR(Campo(fx, "Stipendio", 101).toDouble(), 180.0 / 19 * 1000, 1e-6);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_")), QStringLiteral("Gioc = 101")), 0);
+    EXPECT_EQ(fx.conta(fx.tab(TabTrasferimenti), QStringLiteral("Gioc = 101")), 0);
     EXPECT_EQ(messaggi().last(), "Hai ottenuto il prestito del giocatore Giocatore 101.");
 
     // a loan of a player below 600 never pays the user
@@ -586,14 +581,14 @@ TEST_F(MercatoLogica, EachRoadOfTheImmediateDealWritesItsRows) {
     EXPECT_EQ(InviaOfferta(d), EsitoOfferta::Conclusa);
     EXPECT_EQ(Campo(fx, "Squadra", 19).toInt(), 3);
     EXPECT_EQ(Campo(fx, "RO", 19).toInt(), 99);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_")), QStringLiteral("Gioc = 19 AND Da = 999 AND A = 3")), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabTrasferimenti), QStringLiteral("Gioc = 19 AND Da = 999 AND A = 3")), 1);
     // every new player is in the user's line-up order
     EXPECT_GT(Campo(fx, "Posiz", 19).toInt(), 0);
 }
 
 TEST_F(MercatoLogica, AFreeAgentTooStrongForTheSquadRefusesAndLeavesTheList) {
     CaricaStaff();  // 3 stars: limit average × 1.06
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Soldi = 100000 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_"))));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Soldi = 100000 WHERE Id = 3").arg(fx.tab(TabSquadre)));
     imposta(19, "Mercato = 1, Forza = 900");
     Affare a;
     ScegliObiettivo(a, riga(ListaMercato(ListaVendita::Svincolati, {}), 19));

@@ -13,8 +13,7 @@ namespace {
 class Rinnovo : public ::testing::Test {
 protected:
     void SetUp() override {
-        fx.sav().exec(
-            QStringLiteral("UPDATE %1 SET Durata = 0, cm = 204, kg = 101 WHERE Id = 1").arg(fx.tab(QStringLiteral("Giocatori_"))));
+        fx.sav().exec(QStringLiteral("UPDATE %1 SET Durata = 0, cm = 204, kg = 101 WHERE Id = 1").arg(fx.tab(TabGiocatori)));
     }
     ParametriSchermo parametri(double richiesta) {
         return {{QStringLiteral("id"), 1}, {QStringLiteral("richiesta"), richiesta}, {QStringLiteral("anni"), 1}};
@@ -49,7 +48,7 @@ TEST_F(Rinnovo, EachAnswerLeadsWhereTheTalksSay) {
         int messaggi;  // retry question, agreement, definitive refusal, youth
     };
     const Caso casi[] = {{{0.69}, "SI", true, 1}, {{0.70, 0.1}, "SI", true, 2}, {{0.70, 0.9}, "SI", false, 3}, {{0.70}, "NO", false, 2}};
-    const QString g = fx.tab(QStringLiteral("Giocatori_"));
+    const QString g = fx.tab(TabGiocatori);
     for (const Caso& c : casi) {
         fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Id > 20").arg(g));
         fx.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 3, Durata = 0, Forza = 900 WHERE Id = 1").arg(g));
@@ -73,10 +72,10 @@ TEST_F(Rinnovo, EachAnswerLeadsWhereTheTalksSay) {
 TEST_F(Rinnovo, TheReleasedPlayerLeavesAYouthInHisPlace) {
     fx.sav().exec(
         QStringLiteral("UPDATE %1 SET Forza = 900, Posiz = 3, Forma = 40, DATAINF = '2008-07-01', TIPOINF = 2, TERAPIA = 1 WHERE Id = 1")
-            .arg(fx.tab(QStringLiteral("Giocatori_"))));
+            .arg(fx.tab(TabGiocatori)));
     const QString nome = InterrompiTrattativa(1);
-    Cursore c = fx.sav().query(QStringLiteral("SELECT Squadra, Posiz, Forma, DATAINF, TIPOINF, TERAPIA, Durata FROM %1 WHERE Id = 1")
-                                   .arg(fx.tab(QStringLiteral("Giocatori_"))));
+    Cursore c = fx.sav().query(
+        QStringLiteral("SELECT Squadra, Posiz, Forma, DATAINF, TIPOINF, TERAPIA, Durata FROM %1 WHERE Id = 1").arg(fx.tab(TabGiocatori)));
     ASSERT_TRUE(c.next());
     EXPECT_EQ(c.valore(0).toInt(), 999);
     EXPECT_EQ(c.valore(1).toInt(), 0);
@@ -89,7 +88,7 @@ TEST_F(Rinnovo, TheReleasedPlayerLeavesAYouthInHisPlace) {
     Cursore y = fx.sav().query(
         QStringLiteral("SELECT Id, Squadra, Posiz, Cognome, Ruolo, Stato, Nascita, Nazionale, Forza, Eta, Stipendio, Durata, "
                        "EtaMax, Giovane, cm, kg, PG, Mercato FROM %1 WHERE Id = 21")
-            .arg(fx.tab(QStringLiteral("Giocatori_"))));
+            .arg(fx.tab(TabGiocatori)));
     ASSERT_TRUE(y.next());
     EXPECT_EQ(y["Squadra"].toInt(), 3);
     EXPECT_EQ(y["Posiz"].toInt(), 0);
@@ -108,25 +107,22 @@ TEST_F(Rinnovo, TheReleasedPlayerLeavesAYouthInHisPlace) {
     EXPECT_EQ(y["PG"].toInt(), 0);
     EXPECT_EQ(y["Mercato"].toInt(), 0);
     // a weaker one: the least salary
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 800, Squadra = 3 WHERE Id = 2").arg(fx.tab(QStringLiteral("Giocatori_"))));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 800, Squadra = 3 WHERE Id = 2").arg(fx.tab(TabGiocatori)));
     InterrompiTrattativa(2);
-    EXPECT_DOUBLE_EQ(
-        fx.valore(QStringLiteral("SELECT Stipendio FROM %1 WHERE Id = 22").arg(fx.tab(QStringLiteral("Giocatori_")))).toDouble(), 500);
+    EXPECT_DOUBLE_EQ(fx.valore(QStringLiteral("SELECT Stipendio FROM %1 WHERE Id = 22").arg(fx.tab(TabGiocatori))).toDouble(), 500);
 }
 
 // A quit between two answers keeps the answers given: each is committed.
 TEST_F(Rinnovo, AnAnswerGivenStaysWhenTheTalksStopThere) {
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Durata = 0 WHERE Id = 2").arg(fx.tab(QStringLiteral("Giocatori_"))));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Durata = 0 WHERE Id = 2").arg(fx.tab(TabGiocatori)));
     Estrazioni e({0.1});
     TrattativaRinnovo t = TrattativaRinnovo::daParametri(parametri(72000));
     CambiaAnni(t, +1);
     EXPECT_EQ(ProponiAccordo(t), RispostaRinnovo::Accordo);
     // the second player's talks are never answered (the game quits here)
-    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Durata FROM %1 WHERE Id = 1").arg(fx.tab(QStringLiteral("Giocatori_")))).toInt(), 2);
-    EXPECT_DOUBLE_EQ(
-        fx.valore(QStringLiteral("SELECT Stipendio FROM %1 WHERE Id = 1").arg(fx.tab(QStringLiteral("Giocatori_")))).toDouble(),
-        74160.0 / 36);
-    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Durata FROM %1 WHERE Id = 2").arg(fx.tab(QStringLiteral("Giocatori_")))).toInt(), 0);
+    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Durata FROM %1 WHERE Id = 1").arg(fx.tab(TabGiocatori))).toInt(), 2);
+    EXPECT_DOUBLE_EQ(fx.valore(QStringLiteral("SELECT Stipendio FROM %1 WHERE Id = 1").arg(fx.tab(TabGiocatori))).toDouble(), 74160.0 / 36);
+    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Durata FROM %1 WHERE Id = 2").arg(fx.tab(TabGiocatori))).toInt(), 0);
 }
 
 }  // namespace

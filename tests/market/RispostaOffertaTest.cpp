@@ -15,7 +15,7 @@ protected:
         fx.sav().exec(
             QStringLiteral("UPDATE %1 SET Mercato = ?, SqPrestito = ?, DATAINF = '2007-12-01', TIPOINF = 2, TERAPIA = 1, Forma = 40 "
                            "WHERE Id = ?")
-                .arg(fx.tab(QStringLiteral("Giocatori_"))),
+                .arg(fx.tab(TabGiocatori)),
             {club, prestito ? club : 0, id});
     }
 };
@@ -37,7 +37,7 @@ TEST_F(Risposta, SaleMovesTheFitPlayerBooksAndLogs) {
     EXPECT_EQ(Campo(fx, "SqPrestito", 2).toInt(), 0);
     EXPECT_GT(Campo(fx, "Posiz", 2).toInt(), 0);  // the buyer's line-up includes him
     EXPECT_DOUBLE_EQ(Movimenti(fx, "Vendita Giocatori"), 321);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_")), QStringLiteral("Gioc = 2 AND Da = 3 AND A = 4 AND Cifra = 321")), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabTrasferimenti), QStringLiteral("Gioc = 2 AND Da = 3 AND A = 4 AND Cifra = 321")), 1);
     EXPECT_EQ(Notizie(fx, "Cessione giocatore"), QStringList{"Il giocatore Giocatore 2 è stato venduto."});
     EXPECT_EQ(LeggiOfferta(2), 0);
     EXPECT_TRUE(RichiesteAperte().empty());
@@ -49,7 +49,7 @@ TEST_F(Risposta, LoanKeepsTheUserAsOwner) {
     EXPECT_EQ(Campo(fx, "Squadra", 2).toInt(), 4);
     EXPECT_EQ(Campo(fx, "SqPrestito", 2).toInt(), 3);
     EXPECT_DOUBLE_EQ(Movimenti(fx, "Prestito Giocatori"), 50);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_"))), 0);
+    EXPECT_EQ(fx.conta(fx.tab(TabTrasferimenti)), 0);
     EXPECT_EQ(Notizie(fx, "Prestito giocatore"), QStringList{"Il giocatore Giocatore 2 è stato ceduto in prestito."});
 }
 
@@ -97,8 +97,8 @@ TEST_F(Risposta, AmountIsDrawnOnceAndKept) {
 }
 
 TEST_F(Risposta, ListingFlagsAreNotRequests) {
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Mercato = 1 WHERE Id = 1").arg(fx.tab(QStringLiteral("Giocatori_"))));
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Mercato = 2 WHERE Id = 2").arg(fx.tab(QStringLiteral("Giocatori_"))));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Mercato = 1 WHERE Id = 1").arg(fx.tab(TabGiocatori)));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Mercato = 2 WHERE Id = 2").arg(fx.tab(TabGiocatori)));
     EXPECT_TRUE(RichiesteAperte().empty());
 }
 

@@ -19,7 +19,7 @@ class Convocazioni : public ::testing::Test {
 protected:
     void SetUp() override {
         // Nobody of the sample plays for a nation of these tests.
-        f.sav().exec(QStringLiteral("UPDATE %1 SET Nazionale = 'SEN'").arg(f.tab("Giocatori_")));
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Nazionale = 'SEN'").arg(f.tab(TabGiocatori)));
         f.squadra(910, "Svezia", "", "NAZ_EU_AL", {{"Stato", "SWE"}});
         f.squadra(902, "Stati Uniti", "", "NAZ_WO_HI", {{"Stato", "USA"}});
         f.squadra(300, "Gufi", "Trento", "B1A");
@@ -49,7 +49,7 @@ TEST_F(Convocazioni, SevenSmallMenThenBigMenThenTheRest) {
     const char* piccoli[] = {"PM", "G", "AP", "PM/G", "G/AP"};
     const char* lunghi[] = {"AG", "C", "AP/AG", "AG/C"};
     for (const Caso& c : casi) {
-        f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Nazionale = 'SWE'").arg(f.tab("Giocatori_")));
+        f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Nazionale = 'SWE'").arg(f.tab(TabGiocatori)));
         // Big men are the strongest: the seven small men come first all the same.
         for (int i = 0; i < c.piccoli; ++i) svedese(100 + i, QLatin1String(piccoli[i % 5]), 800 - 10 * i);
         for (int i = 0; i < c.lunghi; ++i) svedese(200 + i, QLatin1String(lunghi[i % 4]), 900 - 10 * i);
@@ -111,14 +111,14 @@ TEST_F(Convocazioni, EveryNationButTheUsersCallsUpAndRemembersTheClub) {
     f.giocatore(120, 4, "G", 900, {{"Nazionale", "ITA"}});
     ctx().IdSquadraUtente = 901;  // the user coaches Italy: its players come from his screen
     ConvocaNazionali();
-    EXPECT_EQ(f.conta(f.tab("Giocatori_"), "Squadra = 910"), 12);
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT SqPrestito FROM %1 WHERE Id = 100").arg(f.tab("Giocatori_"))).toInt(), 999);
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT SqPrestito FROM %1 WHERE Id = 101").arg(f.tab("Giocatori_"))).toInt(), 4);
-    EXPECT_EQ(f.conta(f.tab("Giocatori_"), "Squadra = 901"), 0);
+    EXPECT_EQ(f.conta(f.tab(TabGiocatori), "Squadra = 910"), 12);
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT SqPrestito FROM %1 WHERE Id = 100").arg(f.tab(TabGiocatori))).toInt(), 999);
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT SqPrestito FROM %1 WHERE Id = 101").arg(f.tab(TabGiocatori))).toInt(), 4);
+    EXPECT_EQ(f.conta(f.tab(TabGiocatori), "Squadra = 901"), 0);
     // The nation has its line-up: twelve places, no two alike.
     EXPECT_EQ(
         f.valore(
-             QStringLiteral("SELECT count(DISTINCT Posiz) FROM %1 WHERE Squadra = 910 AND Posiz BETWEEN 1 AND 12").arg(f.tab("Giocatori_")))
+             QStringLiteral("SELECT count(DISTINCT Posiz) FROM %1 WHERE Squadra = 910 AND Posiz BETWEEN 1 AND 12").arg(f.tab(TabGiocatori)))
             .toInt(),
         12);
 }
@@ -139,19 +139,19 @@ TEST_F(Convocazioni, TheUsersContinueTakesExactlyTwelveFreePlayers) {
     doppio.push_back(dodici[0]);
     EXPECT_FALSE(ConfermaConvocazioni(doppio));
     // A player gone on loan since the list was read.
-    f.sav().exec(QStringLiteral("UPDATE %1 SET SqPrestito = 3 WHERE Id = 105").arg(f.tab("Giocatori_")));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET SqPrestito = 3 WHERE Id = 105").arg(f.tab(TabGiocatori)));
     EXPECT_FALSE(ConfermaConvocazioni(dodici));
     EXPECT_EQ(autopilota().messaggi().size(), 3);
-    EXPECT_EQ(f.conta(f.tab("Giocatori_"), "Squadra = 910"), 0);
+    EXPECT_EQ(f.conta(f.tab(TabGiocatori), "Squadra = 910"), 0);
     EXPECT_TRUE(ConvocazioniInSospeso());
 
-    f.sav().exec(QStringLiteral("UPDATE %1 SET SqPrestito = 0 WHERE Id = 105").arg(f.tab("Giocatori_")));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET SqPrestito = 0 WHERE Id = 105").arg(f.tab(TabGiocatori)));
     ASSERT_TRUE(ConfermaConvocazioni(dodici));
-    EXPECT_EQ(f.conta(f.tab("Giocatori_"), "Squadra = 910"), 12);
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT SqPrestito FROM %1 WHERE Id = 100").arg(f.tab("Giocatori_"))).toInt(), 995);
+    EXPECT_EQ(f.conta(f.tab(TabGiocatori), "Squadra = 910"), 12);
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT SqPrestito FROM %1 WHERE Id = 100").arg(f.tab(TabGiocatori))).toInt(), 995);
     EXPECT_EQ(
         f.valore(
-             QStringLiteral("SELECT count(DISTINCT Posiz) FROM %1 WHERE Squadra = 910 AND Posiz BETWEEN 1 AND 12").arg(f.tab("Giocatori_")))
+             QStringLiteral("SELECT count(DISTINCT Posiz) FROM %1 WHERE Squadra = 910 AND Posiz BETWEEN 1 AND 12").arg(f.tab(TabGiocatori)))
             .toInt(),
         12);
     EXPECT_FALSE(ConvocazioniInSospeso());

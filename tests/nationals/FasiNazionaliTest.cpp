@@ -75,7 +75,7 @@ protected:
     void ritocca(const char* serie, int casa, int ospiti, int pf, int ps) {
         const QString s = QLatin1String(serie);
         f.sav().exec(QStringLiteral("UPDATE %1 SET PF = ?, PS = ?, V = ?, P = ? WHERE Serie = ? AND Casa = ? AND Ospiti = ?")
-                         .arg(f.tab("Calendario_")),
+                         .arg(f.tab(TabCalendario)),
                      {pf, ps, pf > ps ? 1 : 0, pf > ps ? 0 : 1, s, casa, ospiti});
     }
     struct Riga {
@@ -86,7 +86,7 @@ protected:
     std::vector<Riga> fase(const char* serie) {
         std::vector<Riga> r;
         Cursore c = f.sav().query(
-            QStringLiteral("SELECT Data, Gio, Casa, Ospiti, Vista FROM %1 WHERE Serie = ? ORDER BY rowid").arg(f.tab("Calendario_")),
+            QStringLiteral("SELECT Data, Gio, Casa, Ospiti, Vista FROM %1 WHERE Serie = ? ORDER BY rowid").arg(f.tab(TabCalendario)),
             {QLatin1String(serie)});
         while (c.next())
             r.push_back({c.valore(0).toString(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toInt()});
@@ -98,11 +98,11 @@ protected:
             QStringLiteral(
                 "UPDATE %1 SET PF = CASE WHEN Casa < Ospiti THEN 80 ELSE 70 END, PS = CASE WHEN Casa < Ospiti THEN 70 ELSE 80 END, "
                 "V = CASE WHEN Casa < Ospiti THEN 1 ELSE 0 END, P = CASE WHEN Casa < Ospiti THEN 0 ELSE 1 END WHERE Serie = ?")
-                .arg(f.tab("Calendario_")),
+                .arg(f.tab(TabCalendario)),
             {QLatin1String(serie)});
     }
     void risultato(const char* serie, int gio, int pf, int ps) {
-        f.sav().exec(QStringLiteral("UPDATE %1 SET PF = ?, PS = ? WHERE Serie = ? AND Gio = ?").arg(f.tab("Calendario_")),
+        f.sav().exec(QStringLiteral("UPDATE %1 SET PF = ?, PS = ? WHERE Serie = ? AND Gio = ?").arg(f.tab(TabCalendario)),
                      {pf, ps, QLatin1String(serie), gio});
     }
     static std::vector<int> ordine(const std::vector<RigaGirone>& t) {
@@ -165,7 +165,7 @@ TEST_F(FasiEuropee, ANationalDayEndsOnItsCalendarScreenAndMakesTheNextPhase) {
     EXPECT_TRUE(AvanzaGiornataNazionale(QStringLiteral("NE1A"), 2));
     EXPECT_TRUE(fase("NE2E").empty());
     // The flags of every played game are set before the tables are read.
-    f.sav().exec(QStringLiteral("UPDATE %1 SET V = 0, P = 0 WHERE Serie LIKE 'NE1%'").arg(f.tab("Calendario_")));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET V = 0, P = 0 WHERE Serie LIKE 'NE1%'").arg(f.tab(TabCalendario)));
     EXPECT_TRUE(AvanzaGiornataNazionale(QStringLiteral("NE1D"), 3));
     EXPECT_EQ(fase("NE2E").size(), 9u);
     EXPECT_EQ(fase("NE2E")[0].ospiti, 906);

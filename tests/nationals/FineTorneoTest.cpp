@@ -30,24 +30,24 @@ protected:
         // the line-up made for it.
         ctx().IdSquadraUtente = 901;
         ctx().NomeAllenatore = QStringLiteral("D'Amico");
-        f.sav().exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = 901").arg(f.tab("Squadre_")), {ctx().NomeAllenatore});
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = 901").arg(f.tab(TabSquadre)), {ctx().NomeAllenatore});
         f.impostazione(QStringLiteral("SQUADRA"), QStringLiteral("901"));
         for (auto [id, club] : {std::pair{1, 3}, {2, 3}, {7, 4}, {19, 999}})
             f.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 901, SqPrestito = ?, Posiz = ?, PG = 5, PT = 60 WHERE Id = ?")
-                             .arg(f.tab("Giocatori_")),
+                             .arg(f.tab(TabGiocatori)),
                          {club, id, id});
-        f.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 902, SqPrestito = 601, Posiz = 1 WHERE Id = 16").arg(f.tab("Giocatori_")));
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 902, SqPrestito = 601, Posiz = 1 WHERE Id = 16").arg(f.tab(TabGiocatori)));
         f.giocatore(30, 902, "C", 700, {{"Posiz", 2}});
         // A loan of the club season: player 8 owned by 3, at 4.
-        f.sav().exec(QStringLiteral("UPDATE %1 SET SqPrestito = 3 WHERE Id = 8").arg(f.tab("Giocatori_")));
+        f.sav().exec(QStringLiteral("UPDATE %1 SET SqPrestito = 3 WHERE Id = 8").arg(f.tab(TabGiocatori)));
         f.partita("2008-09-08", "NESE", 901, 902, 80, 70, {{"Gio", 1}});
         ImpostaArchiviaGiocatore([this](int id, int, int) {
             archiviati.emplace_back(id,
-                                    f.valore(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")), {id}).toInt());
+                                    f.valore(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(f.tab(TabGiocatori)), {id}).toInt());
         });
     }
     ~FineTorneo() override { test::RicollegaLogica(); }
-    int squadra(int id) { return f.valore(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")), {id}).toInt(); }
+    int squadra(int id) { return f.valore(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(f.tab(TabGiocatori)), {id}).toInt(); }
     FixtureCarriera f;
     std::vector<std::pair<int, int>> archiviati;
 };
@@ -69,7 +69,7 @@ TEST_F(FineTorneo, TheUsersNationWinsThenEveryoneGoesHome) {
     ASSERT_TRUE(ChiudiCalendarioNazionale());
 
     // The title, the user's, shown with his players and his name as coach.
-    EXPECT_EQ(f.conta(f.tab("Albo_"), "Serie = 'NAEU' AND Anno = '2008' AND Id = 901 AND PLAYER = 1"), 1);
+    EXPECT_EQ(f.conta(f.tab(TabAlbo), "Serie = 'NAEU' AND Anno = '2008' AND Id = 901 AND PLAYER = 1"), 1);
     ASSERT_GE(autopilota().schermi().size(), 2);
     const SchermoRegistrato& popup = autopilota().schermi().front();
     EXPECT_EQ(popup.nome, QStringLiteral("AlboVincitore"));
@@ -86,22 +86,22 @@ TEST_F(FineTorneo, TheUsersNationWinsThenEveryoneGoesHome) {
     EXPECT_EQ(squadra(19), 999);
     EXPECT_EQ(squadra(16), 601);
     EXPECT_EQ(squadra(30), 999);  // made for the nation, a free agent now
-    EXPECT_EQ(f.conta(f.tab("Giocatori_"), "Squadra BETWEEN ? AND ?", {kPrimaNazionale, kUltimaNazionale}), 0);
-    EXPECT_EQ(f.conta(f.tab("Giocatori_"), "SqPrestito <> 0"), 1);
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT SqPrestito FROM %1 WHERE Id = 8").arg(f.tab("Giocatori_"))).toInt(), 3);
+    EXPECT_EQ(f.conta(f.tab(TabGiocatori), "Squadra BETWEEN ? AND ?", {kPrimaNazionale, kUltimaNazionale}), 0);
+    EXPECT_EQ(f.conta(f.tab(TabGiocatori), "SqPrestito <> 0"), 1);
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT SqPrestito FROM %1 WHERE Id = 8").arg(f.tab(TabGiocatori))).toInt(), 3);
     EXPECT_EQ(archiviati.size(), 6u);
     for (const auto& [id, dove] : archiviati) EXPECT_TRUE(Nazionale(dove)) << id;
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT SUM(PG) + SUM(PT) FROM %1").arg(f.tab("Giocatori_"))).toInt(), 0);
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT SUM(PG) + SUM(PT) FROM %1").arg(f.tab(TabGiocatori))).toInt(), 0);
 
     // The user's club and name, the national team's own coach; no two players
     // of a club in one place, the user's club included.
     EXPECT_EQ(ctx().IdSquadraUtente, FixtureCarriera::kSquadraUtente);
     EXPECT_FALSE(ctx().ModalitaNazionale);
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT Coach FROM %1 WHERE Id = 901").arg(f.tab("Squadre_"))).toString(),
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT Coach FROM %1 WHERE Id = 901").arg(f.tab(TabSquadre))).toString(),
               f.valore(QStringLiteral("SELECT Coach FROM base.SQUADRE_BASE WHERE Id = 901")).toString());
     EXPECT_EQ(f.valore(QStringLiteral("SELECT count(*) FROM (SELECT Squadra, Posiz FROM %1 WHERE Posiz > 0 AND Squadra NOT IN (999, 995) "
                                       "GROUP BY Squadra, Posiz HAVING count(*) > 1)")
-                           .arg(f.tab("Giocatori_")))
+                           .arg(f.tab(TabGiocatori)))
                   .toInt(),
               0);
     EXPECT_FALSE(TorneoInCorso());
@@ -109,7 +109,7 @@ TEST_F(FineTorneo, TheUsersNationWinsThenEveryoneGoesHome) {
     // Closed again (a second click, a reload): nothing more.
     autopilota().svuota();
     EXPECT_FALSE(ChiudiCalendarioNazionale());
-    EXPECT_EQ(f.conta(f.tab("Albo_"), "Serie = 'NAEU' AND Anno = '2008'"), 1);
+    EXPECT_EQ(f.conta(f.tab(TabAlbo), "Serie = 'NAEU' AND Anno = '2008'"), 1);
 }
 
 // Everyone at a national team is archived and sent home in order of id,
@@ -129,7 +129,7 @@ TEST_F(FineTorneo, TheTournamentGoesIntoTheHistoryUnderItsSummersYear) {
     f.partita("2008-09-09", "NEFI", 902, 901, 70, 81, {{"Gio", 1}});
     f.partita("2009-06-12", "FP", 3, 4);
     ASSERT_TRUE(ChiudiCalendarioNazionale());
-    const QString storico = f.tab("Giocatori_Storico_");
+    const QString storico = f.tab(TabGiocatoriStorico);
     EXPECT_EQ(f.conta(storico, "Id IN (1, 2, 7, 19) AND Team = 901"), 4);
     EXPECT_EQ(f.conta(storico, "Team = 901 AND Anno <> 2008"), 0);
 }
@@ -144,18 +144,18 @@ TEST_F(FineTorneo, TheCountersResetRewritesOnlyThePlayersWithCounters) {
     f.sorvegliaGiocatori(5000, 5301);
     ASSERT_TRUE(ChiudiCalendarioNazionale());
     EXPECT_EQ(f.giocatoriRiscritti(), (std::vector<int>{5300, 5301}));
-    const QString g = f.tab("Giocatori_");
+    const QString g = f.tab(TabGiocatori);
     EXPECT_EQ(f.conta(g, "RO IS NOT 0 OR PG IS NOT 0 OR PT IS NOT 0 OR MINU IS NOT 0"), 0);
 }
 
 TEST_F(FineTorneo, AnotherNationWinsTheUserCoachedNone) {
     ctx().IdSquadraUtente = FixtureCarriera::kSquadraUtente;
-    f.sav().exec(QStringLiteral("UPDATE %1 SET Valore = '3' WHERE Chiave = 'SQUADRA'").arg(f.tab("Tab_")));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Valore = '3' WHERE Chiave = 'SQUADRA'").arg(f.tab(TabImpostazioni)));
     f.partita("2008-09-09", "NEFI", 901, 902, 70, 70, {{"Gio", 1}});  // equal scores: the away team
-    const QString coach = f.valore(QStringLiteral("SELECT Coach FROM %1 WHERE Id = 3").arg(f.tab("Squadre_"))).toString();
+    const QString coach = f.valore(QStringLiteral("SELECT Coach FROM %1 WHERE Id = 3").arg(f.tab(TabSquadre))).toString();
     ASSERT_TRUE(ChiudiCalendarioNazionale());
-    EXPECT_EQ(f.conta(f.tab("Albo_"), "Serie = 'NAEU' AND Anno = '2008' AND Id = 902 AND PLAYER IS NULL"), 1);
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT Coach FROM %1 WHERE Id = 3").arg(f.tab("Squadre_"))).toString(), coach);
+    EXPECT_EQ(f.conta(f.tab(TabAlbo), "Serie = 'NAEU' AND Anno = '2008' AND Id = 902 AND PLAYER IS NULL"), 1);
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT Coach FROM %1 WHERE Id = 3").arg(f.tab(TabSquadre))).toString(), coach);
     EXPECT_EQ(ctx().IdSquadraUtente, FixtureCarriera::kSquadraUtente);
 }
 

@@ -88,7 +88,7 @@ TEST(AvanzamentoPlayoff, UnGiornoDiPlayoutControllaTutteLeSemifinali) {
     // A game of another competition still to play: not yet over.
     t.f.partita("2008-06-30", "FRIE", t.club("A", 1), t.club("A", 2));
     EXPECT_FALSE(AvanzaFasePlayoff("FP"));
-    EXPECT_EQ(t.f.conta(t.f.tab("Playoff_"), "Passa = 0"), 0);
+    EXPECT_EQ(t.f.conta(t.f.tab(TabSeriePlayoff), "Passa = 0"), 0);
 }
 
 TEST(AvanzamentoPlayoff, IlDeskCreaLeSemifinaliA2UnaVolta) {
@@ -129,13 +129,13 @@ TEST(AvanzamentoPlayoff, LUltimaFinalePassaAllaFineStagione) {
         const bool b1 = QLatin1String(c.ultima) == QLatin1String("B1XP");
         const int casa = t.club(b1 ? "B1A" : "A", 1), ospiti = t.club(b1 ? "B1B" : "A", 2);
         t.f.inserisci(
-            t.f.tab("Playoff_"),
+            t.f.tab(TabSeriePlayoff),
             {{"Serie", c.ultima}, {"Progr", b1 ? 21 : 11}, {"Casa", casa}, {"Ospiti", ospiti}, {"V", c.v}, {"P", c.p}, {"Passa", 0}});
         if (b1) t.f.partita("2008-06-08", "B1XP", casa, ospiti, 80, 75, {{"Gio", 1}});
         t.f.partita(c.data, c.ultima, b1 ? ospiti : casa, b1 ? casa : ospiti, 0, 0, {{"Gio", b1 ? 2 : 7}});
         // Another final, decided on an earlier day that ended the ordinary way.
         const int a2 = t.club("A2", 2), a2b = t.club("A2", 3);
-        t.f.inserisci(t.f.tab("Playoff_"),
+        t.f.inserisci(t.f.tab(TabSeriePlayoff),
                       {{"Serie", "A2FP"}, {"Progr", 11}, {"Casa", a2}, {"Ospiti", a2b}, {"V", 2}, {"P", 2}, {"Passa", 0}});
         t.f.partita("2008-06-07", "A2FP", a2, a2b, 0, 0, {{"Gio", 5}});
         autopilota().svuota();

@@ -75,17 +75,16 @@ TEST(TurniPlayoff, PrimiTurniDallaClassifica) {
     for (const auto& [codice, serie, gare] : misure) {
         EXPECT_EQ(t.contaSerie(codice), serie) << codice;
         EXPECT_EQ(t.contaGare(codice), gare) << codice;
-        EXPECT_EQ(
-            t.f.valore(
-                   QStringLiteral("SELECT count(DISTINCT Casa) + count(DISTINCT Ospiti) FROM %1 WHERE Serie = ?").arg(t.f.tab("Playoff_")),
-                   {codice})
-                .toInt(),
-            2 * serie)
+        EXPECT_EQ(t.f.valore(QStringLiteral("SELECT count(DISTINCT Casa) + count(DISTINCT Ospiti) FROM %1 WHERE Serie = ?")
+                                 .arg(t.f.tab(TabSeriePlayoff)),
+                             {codice})
+                      .toInt(),
+                  2 * serie)
             << codice;
     }
     // The A2 league winner and the clubs below ninth take no part.
     for (int pos : {1, 10, 16})
-        EXPECT_EQ(t.f.conta(t.f.tab("Playoff_"), "Serie = 'A2QP' AND ? IN (Casa, Ospiti)", {t.club("A2", pos)}), 0) << pos;
+        EXPECT_EQ(t.f.conta(t.f.tab(TabSeriePlayoff), "Serie = 'A2QP' AND ? IN (Casa, Ospiti)", {t.club("A2", pos)}), 0) << pos;
 }
 
 struct CasoTurnoSuccessivo {
@@ -220,7 +219,7 @@ TEST(TurniPlayoff, FinaliB1TraIGironi) {
         t.impostaVincitore("B1SP", 12, t.club("B1B", 3));  // NB = 3rd
         const int ta = t.club("B1A", 2), na = t.club("B1A", 4), tb = t.club("B1B", 1), nb = t.club("B1B", 3);
         for (const auto& [id, v] : {std::pair{ta, c.vinteTA}, {tb, c.vinteTB}, {na, c.vinteNA}, {nb, c.vinteNB}})
-            t.f.sav().exec(QStringLiteral("UPDATE %1 SET Vinte = ?, VinteF = 0 WHERE Id = ?").arg(t.f.tab("Squadre_")), {v, id});
+            t.f.sav().exec(QStringLiteral("UPDATE %1 SET Vinte = ?, VinteF = 0 WHERE Id = ?").arg(t.f.tab(TabSquadre)), {v, id});
         EXPECT_EQ(CreaTurno("B1FP"), 1);
         EXPECT_EQ(CreaTurno("B1RP"), 1);
         const auto fp = t.serie("B1FP", 8), rp = t.serie("B1RP", 8);
@@ -270,11 +269,11 @@ TEST(TurniPlayoff, NessunaSerieSenzaVincitore) {
     FixturePlayoff t;
     CreaTurno("B2QP");
     t.vinciTurno("B2QP");
-    t.f.sav().exec(QStringLiteral("UPDATE %1 SET Passa = 0 WHERE Serie = 'B2QP' AND Progr = 23").arg(t.f.tab("Playoff_")));
+    t.f.sav().exec(QStringLiteral("UPDATE %1 SET Passa = 0 WHERE Serie = 'B2QP' AND Progr = 23").arg(t.f.tab(TabSeriePlayoff)));
     EXPECT_EQ(CreaTurno("B2SP"), 6);  // groups A, C and D
     EXPECT_FALSE(t.serie("B2SP", 21).trovata);
     EXPECT_FALSE(t.serie("B2SP", 22).trovata);
-    EXPECT_EQ(t.f.conta(t.f.tab("Playoff_"), "Serie = 'B2SP' AND (Casa = 0 OR Ospiti = 0)"), 0);
+    EXPECT_EQ(t.f.conta(t.f.tab(TabSeriePlayoff), "Serie = 'B2SP' AND (Casa = 0 OR Ospiti = 0)"), 0);
     // Once decided, the missing group follows.
     t.impostaVincitore("B2QP", 23, t.club("B2B", 3));
     EXPECT_EQ(CreaTurno("B2SP"), 2);
@@ -303,9 +302,9 @@ TEST(TurniPlayoff, PartiteDellUtenteSegnate) {
     t.f.partita("2008-06-20", "FRIE", utente, t.club("A", 1));  // another competition
     t.f.partita("2008-06-21", "FRIE", t.club("A", 2), t.club("A", 3));
     CreaTurno("B2QP");
-    EXPECT_EQ(t.f.conta(t.f.tab("Calendario_"), "PF = 0 AND ? IN (Casa, Ospiti) AND Vista <> ?", {utente, utente}), 0);
-    EXPECT_EQ(t.f.conta(t.f.tab("Calendario_"), "Vista = ?", {utente}), 4);
-    EXPECT_EQ(t.f.conta(t.f.tab("Calendario_"), "PF = 0 AND Vista <> 0 AND NOT ? IN (Casa, Ospiti)", {utente}), 0);
+    EXPECT_EQ(t.f.conta(t.f.tab(TabCalendario), "PF = 0 AND ? IN (Casa, Ospiti) AND Vista <> ?", {utente, utente}), 0);
+    EXPECT_EQ(t.f.conta(t.f.tab(TabCalendario), "Vista = ?", {utente}), 4);
+    EXPECT_EQ(t.f.conta(t.f.tab(TabCalendario), "PF = 0 AND Vista <> 0 AND NOT ? IN (Casa, Ospiti)", {utente}), 0);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ protected:
         Cursore c = f.sav().query(
             QStringLiteral("SELECT Data, Gio, Casa, Ospiti, Vista, PF, PS, V, P FROM %1 WHERE Serie = 'FRIE' AND Data > '2007-09-30' "
                            "OR Serie = 'FRIE' AND Data LIKE '2007-09-1%' ORDER BY rowid")
-                .arg(f.tab("Calendario_")));
+                .arg(f.tab(TabCalendario)));
         while (c.next())
             r.push_back({c.valore(0).toString(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toInt(),
                          c.valore(5).toInt(), c.valore(6).toInt(), c.valore(7).toInt(), c.valore(8).toInt()});
@@ -43,13 +43,13 @@ TEST_F(Amichevoli, DatesTakeTheYearOfTheEarliestUnplayedGame) {
     const auto d = DateAmichevoli();
     EXPECT_EQ(d[0].testo(), "13/09/2007");
     EXPECT_EQ(d[4].testo(), "30/09/2007");
-    f.sav().exec(QStringLiteral("UPDATE %1 SET Data = '2009-01-10' WHERE PF = 0").arg(f.tab("Calendario_")));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Data = '2009-01-10' WHERE PF = 0").arg(f.tab(TabCalendario)));
     EXPECT_EQ(DateAmichevoli()[2].testo(), "16/09/2009");
 }
 
 TEST_F(Amichevoli, ContinueWritesTheChosenFriendliesAndHandsOverToTheFrame) {
     // the sample's played games belong to the season before: every date is ahead
-    f.sav().exec(QStringLiteral("UPDATE %1 SET Data = '2007-06-10' WHERE PF <> 0").arg(f.tab("Calendario_")));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Data = '2007-06-10' WHERE PF <> 0").arg(f.tab(TabCalendario)));
     ctx().ModalitaNazionale = true;
     ctx().StagioneFinita = true;
     ConfermaAmichevoli({{4, true}, {21, false}, {4, true}});
@@ -78,7 +78,7 @@ TEST_F(Amichevoli, ContinueWritesTheChosenFriendliesAndHandsOverToTheFrame) {
 // ones fill the dates after the last played day, in order, each with its
 // own round; those beyond the dates left are dropped.
 TEST_F(Amichevoli, TheFriendliesTakeOnlyTheDatesAfterTheLastPlayedDay) {
-    f.sav().exec(QStringLiteral("UPDATE %1 SET Data = '2007-06-10' WHERE PF <> 0").arg(f.tab("Calendario_")));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Data = '2007-06-10' WHERE PF <> 0").arg(f.tab(TabCalendario)));
     const struct {
         const char* giocata;  // the last day played ("" none this season)
         const char* scritte;
@@ -87,10 +87,10 @@ TEST_F(Amichevoli, TheFriendliesTakeOnlyTheDatesAfterTheLastPlayedDay) {
                 {"2007-09-27", "2007-09-28/4 2007-09-30/5"},
                 {"2007-09-30", ""}};
     for (const auto& c : casi) {
-        f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Serie IN ('FRIE', 'CBEL')").arg(f.tab("Calendario_")));
+        f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Serie IN ('FRIE', 'CBEL')").arg(f.tab(TabCalendario)));
         if (*c.giocata) f.partita(QLatin1String(c.giocata), "CBEL", 4, 21, 80, 70, {{"Gio", 1}});
         ConfermaAmichevoli({{4, true}, {21, false}, {4, true}});
-        Cursore q = f.sav().query(QStringLiteral("SELECT Data, Gio FROM %1 WHERE Serie = 'FRIE' ORDER BY rowid").arg(f.tab("Calendario_")));
+        Cursore q = f.sav().query(QStringLiteral("SELECT Data, Gio FROM %1 WHERE Serie = 'FRIE' ORDER BY rowid").arg(f.tab(TabCalendario)));
         QStringList scritte;
         while (q.next()) scritte << q.valore(0).toString() + u'/' + q.valore(1).toString();
         EXPECT_EQ(scritte.join(u' '), QLatin1String(c.scritte)) << c.giocata;
@@ -111,7 +111,7 @@ TEST_F(Amichevoli, NoDayRunsWhileThePlannerIsOpen) {
     porte().schermi = &planner;
     MostraAmichevoli();
     ASSERT_EQ(planner.aperture, 1);
-    const auto giocate = [this] { return f.conta(f.tab("Calendario_"), "PF <> 0"); };
+    const auto giocate = [this] { return f.conta(f.tab(TabCalendario), "PF <> 0"); };
     const long long prima = giocate();
     RicostruisciPannelli();
     const Data oggi = ctx().DataCorrente;

@@ -26,28 +26,26 @@ protected:
     std::vector<Riga> righe(int id) {
         std::vector<Riga> r;
         Cursore c = f.sav().query(
-            QStringLiteral("SELECT Serie, Team, Progr, Anno FROM %1 WHERE Id = ? ORDER BY rowid").arg(f.tab("Giocatori_Storico_")), {id});
+            QStringLiteral("SELECT Serie, Team, Progr, Anno FROM %1 WHERE Id = ? ORDER BY rowid").arg(f.tab(TabGiocatoriStorico)), {id});
         while (c.next()) r.push_back({c.valore(0).toString(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt()});
         return r;
     }
-    void statistiche(int id, int pg, int pt, const char* tabella = "Giocatori_") {
-        f.sav().exec(QStringLiteral("UPDATE %1 SET PG = ?, PT = ?, MINU = ? WHERE Id = ?").arg(f.tab(QLatin1String(tabella))),
-                     {pg, pt, 20 * pg, id});
+    void statistiche(int id, int pg, int pt, const TabellaDiCarriera& tabella = TabGiocatori) {
+        f.sav().exec(QStringLiteral("UPDATE %1 SET PG = ?, PT = ?, MINU = ? WHERE Id = ?").arg(f.tab(tabella)), {pg, pt, 20 * pg, id});
     }
-    int pg(int id, const char* tabella = "Giocatori_") {
-        return f.valore(QStringLiteral("SELECT PG FROM %1 WHERE Id = ?").arg(f.tab(QLatin1String(tabella))), {id}).toInt();
+    int pg(int id, const TabellaDiCarriera& tabella = TabGiocatori) {
+        return f.valore(QStringLiteral("SELECT PG FROM %1 WHERE Id = ?").arg(f.tab(tabella)), {id}).toInt();
     }
     // The club's season rows of `anno`: (Comp, piaz).
     std::vector<std::pair<QString, QString>> squadra(int id, int anno = 2008) {
         std::vector<std::pair<QString, QString>> r;
         Cursore c = f.sav().query(
-            QStringLiteral("SELECT Comp, piaz FROM %1 WHERE Id = ? AND Anno = ? ORDER BY rowid").arg(f.tab("Squadre_Storico_")),
-            {id, anno});
+            QStringLiteral("SELECT Comp, piaz FROM %1 WHERE Id = ? AND Anno = ? ORDER BY rowid").arg(f.tab(TabSquadreStorico)), {id, anno});
         while (c.next()) r.emplace_back(c.valore(0).toString(), c.valore(1).toString());
         return r;
     }
     void serie(const char* codice, int progr, int casa, int ospiti, int passa) {
-        f.inserisci(f.tab("Playoff_"),
+        f.inserisci(f.tab(TabSeriePlayoff),
                     {{"Serie", codice}, {"Progr", progr}, {"Casa", casa}, {"Ospiti", ospiti}, {"V", 0}, {"P", 0}, {"Passa", passa}});
     }
     FixtureCarriera f;
@@ -78,31 +76,31 @@ TEST_F(Archivio, LeRigheDiUnGiocatore) {
     f.partita("2008-06-17", "FP", 3, 4, 80, 70);
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        f.sav().exec(QStringLiteral("DELETE FROM %1").arg(f.tab("Giocatori_Storico_")));
-        f.sav().exec(QStringLiteral("DELETE FROM %1").arg(f.tab("Giocatori_Coppe_")));
-        f.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Id = 1").arg(f.tab("Giocatori_")), {c.squadra});
+        f.sav().exec(QStringLiteral("DELETE FROM %1").arg(f.tab(TabGiocatoriStorico)));
+        f.sav().exec(QStringLiteral("DELETE FROM %1").arg(f.tab(TabGiocatoriCoppe)));
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Id = 1").arg(f.tab(TabGiocatori)), {c.squadra});
         statistiche(1, c.partite, 10 * c.partite);
         if (c.partiteCoppa >= 0) {
-            f.inserisci(f.tab("Giocatori_Coppe_"), {{"Id", 1}});
-            statistiche(1, c.partiteCoppa, 5, "Giocatori_Coppe_");
+            f.inserisci(f.tab(TabGiocatoriCoppe), {{"Id", 1}});
+            statistiche(1, c.partiteCoppa, 5, TabGiocatoriCoppe);
         }
         for (int p = 1; p <= c.progrPrima; ++p)
-            f.inserisci(f.tab("Giocatori_Storico_"), {{"Id", 1}, {"PG", 1}, {"Anno", 2000 + p}, {"Serie", "A"}, {"Team", 3}, {"Progr", p}});
+            f.inserisci(f.tab(TabGiocatoriStorico), {{"Id", 1}, {"PG", 1}, {"Anno", 2000 + p}, {"Serie", "A"}, {"Team", 3}, {"Progr", p}});
         StoricizzaGiocatore(1, c.fine, c.anno);
         std::vector<Riga> r = righe(1);
         r.erase(r.begin(), r.begin() + c.progrPrima);
         EXPECT_EQ(r, c.attese);
         EXPECT_EQ(pg(1), c.azzerate ? 0 : c.partite);
         if (c.partiteCoppa >= 0) {
-            EXPECT_EQ(pg(1, "Giocatori_Coppe_"), c.azzerate ? 0 : c.partiteCoppa);
+            EXPECT_EQ(pg(1, TabGiocatoriCoppe), c.azzerate ? 0 : c.partiteCoppa);
         }
     }
     // The lines carry the figures of the row they come from.
-    f.sav().exec(QStringLiteral("DELETE FROM %1").arg(f.tab("Giocatori_Storico_")));
+    f.sav().exec(QStringLiteral("DELETE FROM %1").arg(f.tab(TabGiocatoriStorico)));
     statistiche(2, 20, 310);
     StoricizzaGiocatore(2, -1, 2008);
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT PT FROM %1 WHERE Id = 2").arg(f.tab("Giocatori_Storico_"))).toInt(), 310);
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT MINU FROM %1 WHERE Id = 2").arg(f.tab("Giocatori_Storico_"))).toInt(), 400);
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT PT FROM %1 WHERE Id = 2").arg(f.tab(TabGiocatoriStorico))).toInt(), 310);
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT MINU FROM %1 WHERE Id = 2").arg(f.tab(TabGiocatoriStorico))).toInt(), 400);
 }
 
 // Sold in January, then the season's end: a plain line for the old club, an
@@ -110,25 +108,25 @@ TEST_F(Archivio, LeRigheDiUnGiocatore) {
 TEST_F(Archivio, CeduteInStagioneEPoiFineStagione) {
     statistiche(1, 15, 150);
     StoricizzaGiocatore(1, 0, 2008);
-    f.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 21 WHERE Id = 1").arg(f.tab("Giocatori_")));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 21 WHERE Id = 1").arg(f.tab(TabGiocatori)));
     statistiche(1, 10, 80);
     StoricizzaGiocatore(1, -1, 2008);
     EXPECT_EQ(righe(1), (std::vector<Riga>{{"A", 3, 1, 2008}, {"A2_@", 21, 2, 2008}}));
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT PT FROM %1 WHERE Progr = 2 AND Id = 1").arg(f.tab("Giocatori_Storico_"))).toInt(), 80);
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT PT FROM %1 WHERE Progr = 2 AND Id = 1").arg(f.tab(TabGiocatoriStorico))).toInt(), 80);
 }
 
 // Players move while their clubs' players are being walked (releases,
 // trades): each archive under the open query goes through.
 TEST_F(Archivio, SottoUnaLetturaAperta) {
     for (int id = 1; id <= 6; ++id) statistiche(id, id, 10);
-    Cursore c = f.sav().query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = 3 ORDER BY Id").arg(f.tab("Giocatori_")));
+    Cursore c = f.sav().query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = 3 ORDER BY Id").arg(f.tab(TabGiocatori)));
     int n = 0;
     while (c.next()) {
         EXPECT_NO_THROW(StoricizzaGiocatore(c.valore(0).toInt(), 0, 2008));
         ++n;
     }
     EXPECT_EQ(n, 6);
-    EXPECT_EQ(f.conta(f.tab("Giocatori_Storico_"), "Serie = 'A' AND Anno = 2008"), 6);
+    EXPECT_EQ(f.conta(f.tab(TabGiocatoriStorico), "Serie = 'A' AND Anno = 2008"), 6);
 }
 
 // A club's season rows, one club per case: its league and place, its
@@ -136,9 +134,9 @@ TEST_F(Archivio, SottoUnaLetturaAperta) {
 TEST_F(Archivio, LeRigheDiUnaSquadra) {
     using Righe = std::vector<std::pair<QString, QString>>;
     for (int id = 101; id <= 116; ++id) f.squadra(id, QStringLiteral("S%1").arg(id), "X", "A", {{"Posizione", id - 100}});
-    f.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'B1B' WHERE Id IN (111, 112, 113)").arg(f.tab("Squadre_")));
-    f.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'B2A' WHERE Id IN (104, 105, 106, 114, 115, 116)").arg(f.tab("Squadre_")));
-    f.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'B1A' WHERE Id = 103").arg(f.tab("Squadre_")));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'B1B' WHERE Id IN (111, 112, 113)").arg(f.tab(TabSquadre)));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'B2A' WHERE Id IN (104, 105, 106, 114, 115, 116)").arg(f.tab(TabSquadre)));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'B1A' WHERE Id = 103").arg(f.tab(TabSquadre)));
     // Serie A: 101 lost the final to 102 after the quarter-finals and semi-finals.
     serie("QP", 5, 101, 120, 101);
     serie("SP", 9, 101, 120, 101);
@@ -174,11 +172,11 @@ TEST_F(Archivio, LeRigheDiUnaSquadra) {
     f.partita("2008-01-24", "ULP16", 107, 601, 70, 80);
     f.partita("2007-04-30", "EUF1", 109, 108, 80, 70);
     f.partita("2008-04-30", "EUF1", 108, 109, 80, 70);
-    f.inserisci(f.tab("Albo_"), {{"Serie", "EUR"}, {"Anno", "2008"}, {"Id", 108}});
+    f.inserisci(f.tab(TabAlbo), {{"Serie", "EUR"}, {"Anno", "2008"}, {"Id", 108}});
     f.partita("2008-04-16", "ULP4", 601, 120, 70, 80);
     // The national team won the summer's European championship.
     f.partita("2007-09-09", "NEFI", 901, 120, 80, 70);
-    f.inserisci(f.tab("Albo_"), {{"Serie", "NAEU"}, {"Anno", "2007"}, {"Id", 901}});
+    f.inserisci(f.tab(TabAlbo), {{"Serie", "NAEU"}, {"Anno", "2007"}, {"Id", 901}});
 
     struct Caso {
         int id;
@@ -232,10 +230,10 @@ TEST_F(Archivio, LaStagioneUnaVolta) {
     // A club outside the leagues whose only game was a friendly has no row of its own.
     EXPECT_TRUE(squadra(591).empty());
 
-    const long long giocatori = f.conta(f.tab("Giocatori_Storico_")), squadre = f.conta(f.tab("Squadre_Storico_"));
+    const long long giocatori = f.conta(f.tab(TabGiocatoriStorico)), squadre = f.conta(f.tab(TabSquadreStorico));
     StoricizzaStagione(2008);
-    EXPECT_EQ(f.conta(f.tab("Giocatori_Storico_")), giocatori);
-    EXPECT_EQ(f.conta(f.tab("Squadre_Storico_")), squadre);
+    EXPECT_EQ(f.conta(f.tab(TabGiocatoriStorico)), giocatori);
+    EXPECT_EQ(f.conta(f.tab(TabSquadreStorico)), squadre);
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ protected:
         }
         return ids;
     }
-    QString serie(int id) { return f.valore(QStringLiteral("SELECT Serie FROM %1 WHERE Id = ?").arg(f.tab("Squadre_")), {id}).toString(); }
-    int conta(const QString& s) { return static_cast<int>(f.conta(f.tab("Squadre_"), "Serie = ?", {s})); }
+    QString serie(int id) { return f.valore(QStringLiteral("SELECT Serie FROM %1 WHERE Id = ?").arg(f.tab(TabSquadre)), {id}).toString(); }
+    int conta(const QString& s) { return static_cast<int>(f.conta(f.tab(TabSquadre), "Serie = ?", {s})); }
     int prossimo = 100;
     FixtureCarriera f;
 };

@@ -54,7 +54,7 @@ protected:
     std::vector<Gara> gare(const QString& serie) {
         std::vector<Gara> r;
         Cursore c = f.sav().query(
-            QStringLiteral("SELECT Data, Gio, Casa, Ospiti FROM %1 WHERE Serie = ? ORDER BY rowid").arg(f.tab("Calendario_")), {serie});
+            QStringLiteral("SELECT Data, Gio, Casa, Ospiti FROM %1 WHERE Serie = ? ORDER BY rowid").arg(f.tab(TabCalendario)), {serie});
         while (c.next()) r.push_back({c.valore(0).toString(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt()});
         return r;
     }
@@ -89,7 +89,7 @@ TEST_F(Girone, FourteenAndSixteenClubGroupsAreDealtAndStamped) {
     const auto c1 = gare("C1B");
     verificaGirone(c1, 200, 16);
     EXPECT_EQ(c1.front().data, "2007-12-31");  // one day before the template's 1 January
-    EXPECT_EQ(f.conta(f.tab("Calendario_"), "Serie = 'CC16' OR Casa >= 1000 OR Ospiti >= 1000"), 0);
+    EXPECT_EQ(f.conta(f.tab(TabCalendario), "Serie = 'CC16' OR Casa >= 1000 OR Ospiti >= 1000"), 0);
     // The first group's rows were not touched by the second call.
     EXPECT_EQ(gare("B1A").front().data, "2007-10-07");
 }
@@ -98,13 +98,13 @@ TEST_F(Girone, AGroupOfTheWrongSizeGetsNoCalendar) {
     f.squadra(300, "Extra", "Z", "B1A");  // 15 clubs in B1A
     int n = 14;
     EXPECT_THROW(CreaCalendarioGirone("B1A", n), ErroreDb);
-    EXPECT_EQ(f.conta(f.tab("Calendario_")), 0);
+    EXPECT_EQ(f.conta(f.tab(TabCalendario)), 0);
 }
 
 TEST_F(Girone, TheDealDependsOnTheSeed) {
     auto primaGara = [&](uint64_t seme) {
         ImpostaSeme(seme);
-        f.sav().exec(QStringLiteral("DELETE FROM %1").arg(f.tab("Calendario_")));
+        f.sav().exec(QStringLiteral("DELETE FROM %1").arg(f.tab(TabCalendario)));
         int n = 14;
         CreaCalendarioGirone("B1A", n);
         std::vector<int> r;

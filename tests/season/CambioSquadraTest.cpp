@@ -11,7 +11,7 @@ namespace {
 class CambioSquadraLogica : public FineStagioneDiProva {
 protected:
     void record(int posizione, const QString& serie, const QString& anno) {
-        fx.inserisci(fx.tab("Albo_"), {{"Id", posizione}, {"Serie", serie}, {"Anno", anno}});
+        fx.inserisci(fx.tab(TabAlbo), {{"Id", posizione}, {"Serie", serie}, {"Anno", anno}});
     }
     std::vector<int> offerte(const ElencoCambio& e) {
         std::vector<int> r;
@@ -19,11 +19,11 @@ protected:
         return r;
     }
     int vista(const QString& data, int casa) {
-        return fx.valore(QStringLiteral("SELECT Vista FROM %1 WHERE Data = ? AND Casa = ?").arg(fx.tab("Calendario_")), {data, casa})
+        return fx.valore(QStringLiteral("SELECT Vista FROM %1 WHERE Data = ? AND Casa = ?").arg(fx.tab(TabCalendario)), {data, casa})
             .toInt();
     }
     QString coach(int club) {
-        return fx.valore(QStringLiteral("SELECT Coach FROM %1 WHERE Id = ?").arg(fx.tab("Squadre_")), {club}).toString();
+        return fx.valore(QStringLiteral("SELECT Coach FROM %1 WHERE Id = ?").arg(fx.tab(TabSquadre)), {club}).toString();
     }
     int squadraCarriera() { return fx.valore(QStringLiteral("SELECT SQUADRA FROM UTENTI WHERE ID = ?"), {fx.slot()}).toInt(); }
 };
@@ -110,9 +110,9 @@ TEST_F(CambioSquadraLogica, WithoutARecordOrAStrengthOnlyTheCurrentClubIsListed)
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(fx.tab("Albo_")));
+        fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(fx.tab(TabAlbo)));
         if (*c.serie) record(3, QLatin1String(c.serie), "2008");
-        if (c.senzaForzaPropria) fx.sav().exec(QStringLiteral("UPDATE %1 SET Forma = 0 WHERE Squadra = 3").arg(fx.tab("Giocatori_")));
+        if (c.senzaForzaPropria) fx.sav().exec(QStringLiteral("UPDATE %1 SET Forma = 0 WHERE Squadra = 3").arg(fx.tab(TabGiocatori)));
         Estrazioni x({0, 0, 0, 0});
         const ElencoCambio e = ElencoCambioSquadra();
         EXPECT_EQ(e.attuale.id, 3);
@@ -177,8 +177,8 @@ TEST_P(CambioSquadraScritto, TheStayOrTheMoveIsWrittenWithTheStep) {
     const CasoCambio& c = GetParam();
     fx.partita("2008-10-12", "A2", 21, 50);
     fx.partita("2008-05-04", "A2", 21, 50, 80, 70);
-    fx.inserisci(fx.tab("News_"), {{"prog", 1}, {"Data", "2008-05-04"}, {"Oggetto", "Vecchia"}, {"Descrizione", "x"}, {"letto", 0}});
-    fx.inserisci(fx.tab("Giocatori_Carriera_"), {{"Id", 1}, {"Anno", 2008}, {"Serie", "A"}, {"Giornata", 1}});
+    fx.inserisci(fx.tab(TabNews), {{"prog", 1}, {"Data", "2008-05-04"}, {"Oggetto", "Vecchia"}, {"Descrizione", "x"}, {"letto", 0}});
+    fx.inserisci(fx.tab(TabGiocatoriCarriera), {{"Id", 1}, {"Anno", 2008}, {"Serie", "A"}, {"Giornata", 1}});
     fx.impostazione("CONTROFFERTA", "2008");
     segna(PassoFineStagione::Staff);
     fermaA(c.guasto);
@@ -190,9 +190,9 @@ TEST_P(CambioSquadraScritto, TheStayOrTheMoveIsWrittenWithTheStep) {
     EXPECT_EQ(fatto(), scritto ? PassoFineStagione::CambioSquadra : PassoFineStagione::Staff);
     EXPECT_EQ(ctx().IdSquadraUtente, c.squadraDopo);
     EXPECT_EQ(squadraCarriera(), c.squadraDopo);
-    EXPECT_EQ(fx.conta(fx.tab("Tab_"), "Chiave = 'CONTROFFERTA'"), scritto ? 0 : 1);
-    EXPECT_EQ(fx.conta(fx.tab("News_")), mossa ? 0 : 1);
-    EXPECT_EQ(fx.conta(fx.tab("Giocatori_Carriera_")), mossa ? 0 : 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabImpostazioni), "Chiave = 'CONTROFFERTA'"), scritto ? 0 : 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabNews)), mossa ? 0 : 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabGiocatoriCarriera)), mossa ? 0 : 1);
     // the unplayed games of the club he coaches are his; the played ones stay as they were
     EXPECT_EQ(vista("2007-10-21", 3), mossa ? 0 : 3);
     EXPECT_EQ(vista("2008-10-12", 21), mossa ? 21 : 0);

@@ -17,7 +17,7 @@
 namespace corvana::test {
 namespace {
 
-QString staffTab(FixtureCarriera& fx) { return fx.tab(QStringLiteral("Staff_")); }
+QString staffTab(FixtureCarriera& fx) { return fx.tab(TabStaff); }
 
 // ---------------------------------------------------------------- staff
 
@@ -148,7 +148,7 @@ TEST_F(DecisioniPrestiti, ClosingTheLoansWritesOnlyTheRowsItChanges) {
     inPrestito(60, 4, 3);
     inPrestito(61, 3, 4);
     for (int id = 70; id < 370; ++id) fx.giocatore(id, 999, "C", 500, {{"SqPrestito", 0}, {"Ritiro", 1}});
-    const QString g = fx.tab(QStringLiteral("Giocatori_"));
+    const QString g = fx.tab(TabGiocatori);
     const long long inPrestito = fx.conta(g, QStringLiteral("SqPrestito <> 0"));
     const long long daScrivere = fx.conta(g, QStringLiteral("SqPrestito IS NOT 0"));
     ASSERT_EQ(inPrestito, 2);
@@ -182,8 +182,8 @@ TEST_F(DecisioniPrestiti, MoneyEqualToTheAmountIsALackOfFunds) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Id = 31").arg(fx.tab("Giocatori_")));
-        fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(fx.tab("Finanze_")));
+        fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Id = 31").arg(fx.tab(TabGiocatori)));
+        fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(fx.tab(TabFinanze)));
         inPrestito(31, 3, 4);
         soldi(3, c.soldi);
         autopilota().svuota();
@@ -248,15 +248,15 @@ TEST_F(DecisioniPrestiti, TheAnswersSettleEachLoanOfTheUsersClub) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Id = 30").arg(fx.tab("Giocatori_")));
-        fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(fx.tab("Finanze_")));
+        fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Id = 30").arg(fx.tab(TabGiocatori)));
+        fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(fx.tab(TabFinanze)));
         soldi(3, 5000);
         inPrestito(30, c.squadra, c.proprietaria, {{"RO", c.daSvincolati ? 99 : 0}});
         autopilota().svuota();
         autopilota().impostaRisposta(QLatin1String(c.risposta));
         risolvi();
         EXPECT_EQ(squadraDi(30), c.squadraDopo);
-        EXPECT_EQ(fx.conta(fx.tab("Giocatori_"), "SqPrestito <> 0 OR SqPrestito IS NULL"), 0);
+        EXPECT_EQ(fx.conta(fx.tab(TabGiocatori), "SqPrestito <> 0 OR SqPrestito IS NULL"), 0);
         EXPECT_NEAR(Movimenti(fx, "Riscatto prestiti"), c.incasso, 1e-6);
         EXPECT_NEAR(soldi(3), 5000 + c.incasso, 1e-6);
         if (c.messaggio) {
@@ -266,7 +266,7 @@ TEST_F(DecisioniPrestiti, TheAnswersSettleEachLoanOfTheUsersClub) {
             EXPECT_TRUE(autopilota().messaggi().isEmpty());
         }
         // no transfer-log row for any of them
-        EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_")), 0);
+        EXPECT_EQ(fx.conta(fx.tab(TabTrasferimenti)), 0);
     }
 }
 
@@ -297,7 +297,7 @@ class DecisioniContratti : public FineStagioneDiProva {
 protected:
     void SetUp() override {
         FineStagioneDiProva::SetUp();
-        fx.sav().exec(QStringLiteral("UPDATE %1 SET Durata = 3, Cedibile = 1").arg(fx.tab("Giocatori_")));
+        fx.sav().exec(QStringLiteral("UPDATE %1 SET Durata = 3, Cedibile = 1").arg(fx.tab(TabGiocatori)));
     }
     void contoRovescia() {
         Transazione t(fx.sav());
@@ -353,8 +353,8 @@ TEST_F(DecisioniContratti, WhoeverLeavesTheClubAfterTheCountdownAgesOnceThatSumm
                 {7, 26, "another club's"},
                 {19, 26, "a free agent"}};
     for (const auto& c : casi) EXPECT_EQ(Campo(fx, "Eta", c.id).toInt(), c.eta) << c.chi;
-    EXPECT_EQ(fx.conta(fx.tab("Giocatori_"), "Squadra = 3 AND Eta = 18"), 2);  // the two youths signed in their places
-    EXPECT_EQ(fx.conta(fx.tab("Tab_"), "Chiave = ?", {ChiaveGiaInvecchiati()}), 0);
+    EXPECT_EQ(fx.conta(fx.tab(TabGiocatori), "Squadra = 3 AND Eta = 18"), 2);  // the two youths signed in their places
+    EXPECT_EQ(fx.conta(fx.tab(TabImpostazioni), "Chiave = ?", {ChiaveGiaInvecchiati()}), 0);
 }
 
 TEST_F(DecisioniContratti, AnExpiredContractAtTheRetirementAgeRetiresOtherwiseItIsRenewed) {
@@ -372,7 +372,7 @@ TEST_F(DecisioniContratti, AnExpiredContractAtTheRetirementAgeRetiresOtherwiseIt
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        fx.sav().exec(QStringLiteral("UPDATE %1 SET Durata = 3 WHERE Squadra = 3").arg(fx.tab("Giocatori_")));
+        fx.sav().exec(QStringLiteral("UPDATE %1 SET Durata = 3 WHERE Squadra = 3").arg(fx.tab(TabGiocatori)));
         imposta(4, "Eta = ?, EtaMax = ?, Durata = ?", {c.eta, c.etaMax, c.durata});
         contoRovescia();
         const std::optional<int> id = ProssimoRinnovo();
@@ -393,9 +393,9 @@ TEST_F(DecisioniContratti, ARetiringPlayerLeavesAnItalianYouthOfThreeQuartersHis
     const Caso casi[] = {{800, 0.0, 600, 500, 34}, {900, 0.99, 675, 3750, 38}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.forza);
-        fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Giovane = 1").arg(fx.tab("Giocatori_")));
+        fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Giovane = 1").arg(fx.tab(TabGiocatori)));
         imposta(3, "Forza = ?, Squadra = 3, Ritiro = 0, cm = 211, kg = 104, Posiz = 3, Eta = 35, EtaMax = 35, Durata = 0", {c.forza});
-        const int nuovo = fx.valore(QStringLiteral("SELECT MAX(Id) FROM %1").arg(fx.tab("Giocatori_"))).toInt() + 1;
+        const int nuovo = fx.valore(QStringLiteral("SELECT MAX(Id) FROM %1").arg(fx.tab(TabGiocatori))).toInt() + 1;
         QString messaggio;
         {
             Estrazioni e({0, 0, c.estrazione}, 0);
@@ -409,7 +409,7 @@ TEST_F(DecisioniContratti, ARetiringPlayerLeavesAnItalianYouthOfThreeQuartersHis
         Cursore g = fx.sav().query(
             QStringLiteral("SELECT Squadra, Posiz, Cognome, Nome, Ruolo, cm, kg, Stato, Nascita, Nazionale, Forza, Eta, Stipendio, Durata, "
                            "EtaMax, Giovane, Ritiro, Forma FROM %1 WHERE Id = ?")
-                .arg(fx.tab("Giocatori_")),
+                .arg(fx.tab(TabGiocatori)),
             {nuovo});
         ASSERT_TRUE(g.next());
         EXPECT_EQ(g["Squadra"].toInt(), 3);
@@ -535,7 +535,7 @@ TEST_F(DecisioniTesseramento, EighteenAtTheMostAreKeptTheOthersOnlyChangeClub) {
         // nothing else of him changes, and nothing else is written
         EXPECT_EQ(Campo(fx, "Posiz", 52).toInt(), 19);
         EXPECT_EQ(Campo(fx, "Durata", 52).toInt(), 1);
-        EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_")), 0);
+        EXPECT_EQ(fx.conta(fx.tab(TabTrasferimenti)), 0);
     }
     EXPECT_FALSE(TesseramentoNecessario());
 }
@@ -572,13 +572,13 @@ class DecisioniCatena : public FineStagioneDiProva, public ::testing::WithParamI
 protected:
     void SetUp() override {
         FineStagioneDiProva::SetUp();
-        fx.sav().exec(QStringLiteral("UPDATE %1 SET Durata = 2 WHERE Squadra = 3").arg(fx.tab("Giocatori_")));
+        fx.sav().exec(QStringLiteral("UPDATE %1 SET Durata = 2 WHERE Squadra = 3").arg(fx.tab(TabGiocatori)));
         for (int i = 0; i < 14; ++i) fx.giocatore(40 + i, 3, "G", 700 - 5 * i, {{"Posiz", 7 + i}, {"Durata", 2}});
         imposta(2, "Durata = 1");                                            // a renewal
         imposta(4, "Durata = 1, Eta = 34, EtaMax = 35");                     // a retirement
         fx.giocatore(30, 4, "AP", 800, {{"SqPrestito", 3}});                 // lent out
         fx.giocatore(31, 3, "C", 800, {{"SqPrestito", 21}, {"Durata", 2}});  // held
-        fx.inserisci(fx.tab("News_"), {{"prog", 1}, {"Data", "2008-05-04"}, {"Oggetto", "Vecchia"}, {"Descrizione", "x"}, {"letto", 0}});
+        fx.inserisci(fx.tab(TabNews), {{"prog", 1}, {"Data", "2008-05-04"}, {"Oggetto", "Vecchia"}, {"Descrizione", "x"}, {"letto", 0}});
         segna(PassoFineStagione::Squadre);
         ImpostaSeme(21);
     }
@@ -589,10 +589,10 @@ protected:
     void verificaFine() {
         EXPECT_EQ(fatto(), PassoFineStagione::Tesseramento);
         EXPECT_EQ(ctx().IdSquadraUtente, 3);
-        EXPECT_EQ(fx.conta(fx.tab("News_")), 1);  // he stayed: the inbox stays
-        EXPECT_EQ(fx.conta(fx.tab("Giocatori_"), "SqPrestito <> 0"), 0);
+        EXPECT_EQ(fx.conta(fx.tab(TabNews)), 1);  // he stayed: the inbox stays
+        EXPECT_EQ(fx.conta(fx.tab(TabGiocatori), "SqPrestito <> 0"), 0);
         EXPECT_LE(GiocatoriDi(fx, 3), 18);
-        EXPECT_EQ(fx.conta(fx.tab("Giocatori_"), "Squadra = 3 AND Durata < 1"), 0);
+        EXPECT_EQ(fx.conta(fx.tab(TabGiocatori), "Squadra = 3 AND Durata < 1"), 0);
         EXPECT_EQ(Campo(fx, "Eta", 1).toInt(), 26);  // one year older, once
         EXPECT_EQ(Campo(fx, "Ritiro", 4).toInt(), 1);
         EXPECT_EQ(fx.conta(staffTab(fx), "Scelto = 1"), 4);

@@ -48,7 +48,7 @@ protected:
         test::RicollegaLogica();
         porte().progresso = nullptr;
     }
-    QString giocatori() { return fx.tab("Giocatori_"); }
+    QString giocatori() { return fx.tab(TabGiocatori); }
     int squadra(int id) { return test::Campo(fx, "Squadra", id).toInt(); }
     void estate() {
         Transazione t(fx.sav());
@@ -71,7 +71,7 @@ TEST_F(Estate, SpostamentiDelPrimoAgostoSenzaArchivio) {
     EXPECT_EQ(squadra(521), 995);  // the free agents hidden for the summer
     EXPECT_EQ(squadra(520), 999);  // the retired stay where they are
     EXPECT_EQ(fx.conta(giocatori(), "Mercato <> 0"), 0);
-    Cursore c = fx.sav().query(QStringLiteral("SELECT Data, Gioc, Da, A, Cifra FROM %1 ORDER BY rowid").arg(fx.tab("Trasferimenti_")));
+    Cursore c = fx.sav().query(QStringLiteral("SELECT Data, Gioc, Da, A, Cifra FROM %1 ORDER BY rowid").arg(fx.tab(TabTrasferimenti)));
     for (int atteso : {300, 325}) {
         ASSERT_TRUE(c.next());
         EXPECT_EQ(c.valore(0).toString(), "2008-08-01");
@@ -89,31 +89,31 @@ TEST_F(Estate, LaSogliaDipendeDaDoveStaIlGiocatore) {
     test::Estrazioni e({}, 0.91);  // r = 910: the hidden pool's players are candidates too
     estate();
     EXPECT_LT(fx.conta(giocatori(), "Squadra = 995"), 12);
-    EXPECT_GT(fx.conta(fx.tab("Trasferimenti_"), "Da = 995 AND Data = '2008-08-01'"), 0);
+    EXPECT_GT(fx.conta(fx.tab(TabTrasferimenti), "Da = 995 AND Data = '2008-08-01'"), 0);
     for (int club : {30, 31}) EXPECT_LE(GiocatoriDi(fx, club), 18) << club;
-    EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), "Da = 3 OR A = 3"), 0);
+    EXPECT_EQ(fx.conta(fx.tab(TabTrasferimenti), "Da = 3 OR A = 3"), 0);
 }
 
 TEST_F(Estate, IlGiocatoreMessoInListaNonSiSposta) {
     test::Estrazioni e({}, 0.05);  // r = 50: listed
     estate();
-    EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_")), 0);
+    EXPECT_EQ(fx.conta(fx.tab(TabTrasferimenti)), 0);
     EXPECT_EQ(fx.conta(giocatori(), "Mercato = 1"), 11 + 10 + 12);  // clubs and the hidden pool, not the user's nor the retired
     EXPECT_EQ(fx.conta(giocatori(), "Squadra = 3 AND Mercato <> 0"), 0);
 }
 
 TEST_F(Estate, IlBilanciamentoCedeAlPrimoAgostoEPoiSiTornaAllaData) {
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Formula = '770' WHERE Chiave = 'MERCATO' AND Valore = '30'").arg(fx.tab("Tab_")));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Formula = '770' WHERE Chiave = 'MERCATO' AND Valore = '30'").arg(fx.tab(TabImpostazioni)));
     test::Estrazioni e({}, 0.5);  // no listing, no move in the pass
     estate();
     // Thirty above its target: club 30 gives its best player away.
     EXPECT_EQ(squadra(300), 31);
-    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Data FROM %1").arg(fx.tab("Trasferimenti_"))).toString(), "2008-08-01");
+    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Data FROM %1").arg(fx.tab(TabTrasferimenti))).toString(), "2008-08-01");
     EXPECT_TRUE(archiviati.empty());
     // After the summer a move is logged on the latest played date again, and archived.
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Descr = '800' WHERE Chiave = 'MERCATO'").arg(fx.tab("Tab_")));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Descr = '800' WHERE Chiave = 'MERCATO'").arg(fx.tab(TabImpostazioni)));
     ASSERT_TRUE(TrasferimentoDiMercato(325));
-    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Data FROM %1 WHERE Gioc = 325").arg(fx.tab("Trasferimenti_"))).toString(), "2008-05-04");
+    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Data FROM %1 WHERE Gioc = 325").arg(fx.tab(TabTrasferimenti))).toString(), "2008-05-04");
     EXPECT_EQ(archiviati, std::vector<int>{325});
 }
 
@@ -162,8 +162,8 @@ TEST_F(Estate, OgniSquadraTornaAllaRosaConCuiLaCarrieraECominciata) {
     EXPECT_EQ(squadra(500), 30);
     EXPECT_EQ(squadra(501), 30);
     for (int id : {502, 530, 531, 532}) EXPECT_EQ(squadra(id), 995) << id;
-    EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), "Data = '2008-08-01' AND Da = 33 AND A = 999 AND Cifra = 0 AND Gioc IN (370, 373)"), 2);
-    EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), "Data = '2008-08-01' AND Da = 995 AND A = 30 AND Gioc IN (500, 501)"), 2);
+    EXPECT_EQ(fx.conta(fx.tab(TabTrasferimenti), "Data = '2008-08-01' AND Da = 33 AND A = 999 AND Cifra = 0 AND Gioc IN (370, 373)"), 2);
+    EXPECT_EQ(fx.conta(fx.tab(TabTrasferimenti), "Data = '2008-08-01' AND Da = 995 AND A = 30 AND Gioc IN (500, 501)"), 2);
     EXPECT_TRUE(archiviati.empty());
     EXPECT_EQ(fx.conta(giocatori(), "Squadra IN (30, 33) AND Posiz = 0"), 0);
     EXPECT_EQ(fx.conta(giocatori(), "Squadra IN (995, 999) AND Posiz <> 0"), 0);
@@ -190,7 +190,7 @@ TEST_F(Estate, UnaSquadraCortaFirmaSoloGliSvincolatiDelSuoLivelloEIGiovaniLaPort
     EXPECT_EQ(GiocatoriDi(fx, 32), 12);
     EXPECT_EQ(fx.conta(giocatori(), "Squadra = 32 AND Eta = 16 AND Forza = 500"), 2);
     EXPECT_EQ(fx.conta(giocatori(), "Squadra = 32 AND Posiz = 0"), 0);  // with its line-up
-    EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), "A = 32"), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabTrasferimenti), "A = 32"), 1);
 }
 
 TEST_F(Estate, LaBarraDeiPremiVaDalVentiAllOttantaseiPerCento) {

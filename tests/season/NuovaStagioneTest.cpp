@@ -32,7 +32,7 @@ protected:
         // The season ended in June 2008.
         f.partita("2008-06-12", "FP", 4, 5, 80, 70);
     }
-    QString g() { return f.tab("Giocatori_"); }
+    QString g() { return f.tab(TabGiocatori); }
     Valore campo(const QString& c, int id) { return f.valore(QStringLiteral("SELECT %1 FROM %2 WHERE Id = ?").arg(c, g()), {id}); }
     void inTransazione(const std::function<void()>& passo) {
         Transazione t(f.sav());
@@ -43,20 +43,20 @@ protected:
 };
 
 TEST_F(NuovaStagione, LaPuliziaToglieSoloLeRigheDellaStagioneFinita) {
-    f.inserisci(f.tab("Staff_"), {{"Tipo", "GM"}, {"Nome", "Assunto"}, {"stelle", 2}, {"Scelto", 1}});
-    f.inserisci(f.tab("Staff_"), {{"Tipo", "GM"}, {"Nome", "Candidato"}, {"stelle", 4}, {"Scelto", 0}});
-    f.inserisci(f.tab("Stat_"), {{"Chiave", "CAPIENZA"}, {"Data", "2008-03-02"}, {"Valore", 2500}});
-    f.inserisci(f.tab("Stat_"), {{"Chiave", "ALTRO"}, {"Data", "2008-03-02"}, {"Valore", 1}});
+    f.inserisci(f.tab(TabStaff), {{"Tipo", "GM"}, {"Nome", "Assunto"}, {"stelle", 2}, {"Scelto", 1}});
+    f.inserisci(f.tab(TabStaff), {{"Tipo", "GM"}, {"Nome", "Candidato"}, {"stelle", 4}, {"Scelto", 0}});
+    f.inserisci(f.tab(TabStat), {{"Chiave", "CAPIENZA"}, {"Data", "2008-03-02"}, {"Valore", 2500}});
+    f.inserisci(f.tab(TabStat), {{"Chiave", "ALTRO"}, {"Data", "2008-03-02"}, {"Valore", 1}});
     for (const char* k : {"OFFERTA", "PROLUNG_12", "PROLUNG_XXXX", "MERCATO", "BATCH"}) f.impostazione(QLatin1String(k), "1", "2", "0");
-    f.inserisci(f.tab("Playoff_"), {{"Serie", "QP"}, {"Progr", 1}, {"Casa", 4}, {"Ospiti", 5}});
-    f.inserisci(f.tab("Giocatori_Carriera_"), {{"Id", 1}, {"Anno", 2008}, {"Serie", "A"}, {"Giornata", 3}});
+    f.inserisci(f.tab(TabSeriePlayoff), {{"Serie", "QP"}, {"Progr", 1}, {"Casa", 4}, {"Ospiti", 5}});
+    f.inserisci(f.tab(TabGiocatoriCarriera), {{"Id", 1}, {"Anno", 2008}, {"Serie", "A"}, {"Giornata", 3}});
     inTransazione([] { PulisciStagioneFinita(2008); });
-    EXPECT_EQ(f.conta(f.tab("Staff_")), 1);
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT Nome FROM %1").arg(f.tab("Staff_"))).toString(), "Assunto");
-    EXPECT_EQ(f.conta(f.tab("Stat_")), 1);
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT group_concat(Chiave) FROM %1").arg(f.tab("Tab_"))).toString(), "MERCATO,BATCH");
-    EXPECT_EQ(f.conta(f.tab("Playoff_")), 0);
-    EXPECT_EQ(f.conta(f.tab("Giocatori_Carriera_")), 0);
+    EXPECT_EQ(f.conta(f.tab(TabStaff)), 1);
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT Nome FROM %1").arg(f.tab(TabStaff))).toString(), "Assunto");
+    EXPECT_EQ(f.conta(f.tab(TabStat)), 1);
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT group_concat(Chiave) FROM %1").arg(f.tab(TabImpostazioni))).toString(), "MERCATO,BATCH");
+    EXPECT_EQ(f.conta(f.tab(TabSeriePlayoff)), 0);
+    EXPECT_EQ(f.conta(f.tab(TabGiocatoriCarriera)), 0);
 }
 
 TEST_F(NuovaStagione, SpecialitaDalleStatisticheDellaStagione) {
@@ -85,31 +85,31 @@ TEST_F(NuovaStagione, SpecialitaDalleStatisticheDellaStagione) {
         f.giocatore(id, 4, "C", 800, {{"spec", "SM"}});
         int progr = 1;
         for (const Riga& r : c.righe)
-            f.inserisci(f.tab("Giocatori_Storico_"), {{"Id", id},
-                                                      {"Anno", 2008},
-                                                      {"Progr", progr++},
-                                                      {"PG", r.pg},
-                                                      {"PT", r.pt},
-                                                      {"A", r.a},
-                                                      {"RI", r.ri},
-                                                      {"PR", r.pr},
-                                                      {"S3", r.s3},
-                                                      {"T3", r.t3},
-                                                      {"ST", r.st}});
+            f.inserisci(f.tab(TabGiocatoriStorico), {{"Id", id},
+                                                     {"Anno", 2008},
+                                                     {"Progr", progr++},
+                                                     {"PG", r.pg},
+                                                     {"PT", r.pt},
+                                                     {"A", r.a},
+                                                     {"RI", r.ri},
+                                                     {"PR", r.pr},
+                                                     {"S3", r.s3},
+                                                     {"T3", r.t3},
+                                                     {"ST", r.st}});
         // An older season never counts.
-        f.inserisci(f.tab("Giocatori_Storico_"), {{"Id", id}, {"Anno", 2007}, {"Progr", 9}, {"PG", 30}, {"PT", 900}, {"RI", 300}});
+        f.inserisci(f.tab(TabGiocatoriStorico), {{"Id", id}, {"Anno", 2007}, {"Progr", 9}, {"PG", 30}, {"PT", 900}, {"RI", 300}});
         ++id;
     }
     // Sums without a value qualify for nothing.
     f.giocatore(id, 4, "C", 800, {{"spec", "R"}});
-    f.inserisci(f.tab("Giocatori_Storico_"), {{"Id", id},
-                                              {"Anno", 2008},
-                                              {"Progr", 1},
-                                              {"PG", 20},
-                                              {"PT", Valore::null()},
-                                              {"S3", Valore::null()},
-                                              {"T3", Valore::null()},
-                                              {"RI", Valore::null()}});
+    f.inserisci(f.tab(TabGiocatoriStorico), {{"Id", id},
+                                             {"Anno", 2008},
+                                             {"Progr", 1},
+                                             {"PG", 20},
+                                             {"PT", Valore::null()},
+                                             {"S3", Valore::null()},
+                                             {"T3", Valore::null()},
+                                             {"RI", Valore::null()}});
     f.giocatore(id + 1, 999, "G", 700, {{"spec", "B3"}});  // no line at all this season
     inTransazione([] { AssegnaSpecialita(2008); });
     id = 100;
@@ -130,23 +130,23 @@ TEST_F(NuovaStagione, SquadreAzzerateEIniezioneDiDenaro) {
         f.sav().exec(
             QStringLiteral(
                 "UPDATE %1 SET Soldi = ?, Posizione = 99, Vinte = 9, PERSEF = 3, PSF = 700, Entrate = 50, Uscite = 40 WHERE Id = ?")
-                .arg(f.tab("Squadre_")),
+                .arg(f.tab(TabSquadre)),
             {s, id});
-    f.inserisci(f.tab("TV_"), {{"TV", 1}, {"Campionato", 300}, {"PlayOff", 50}, {"Coppe", 20}, {"ITALIA", 10}, {"Scelto", 1}});
-    f.inserisci(f.tab("Finanze_"), {{"Tipo", "Biglietti"}, {"Importo", 20}});
-    f.inserisci(f.tab("Merch_"), {{"Tipo", "1"}, {"Segno", "C"}, {"Qta", 100}});
-    f.inserisci(f.tab("Sponsor_"), {{"Id", 1}, {"Scelto", 1}});
-    f.inserisci(f.tab("Tecnico_"), {{"Id", 1}, {"Scelto", 1}});
+    f.inserisci(f.tab(TabTv), {{"TV", 1}, {"Campionato", 300}, {"PlayOff", 50}, {"Coppe", 20}, {"ITALIA", 10}, {"Scelto", 1}});
+    f.inserisci(f.tab(TabFinanze), {{"Tipo", "Biglietti"}, {"Importo", 20}});
+    f.inserisci(f.tab(TabMerch), {{"Tipo", "1"}, {"Segno", "C"}, {"Qta", 100}});
+    f.inserisci(f.tab(TabSponsor), {{"Id", 1}, {"Scelto", 1}});
+    f.inserisci(f.tab(TabTecnico), {{"Id", 1}, {"Scelto", 1}});
     f.partita("2008-10-05", "A", 3, 4);
     f.partita("2008-10-12", "A", 4, 5, 0, 0, {{"Vista", 4}});
     inTransazione([] { AzzeraSquadre(); });
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 4").arg(f.tab("Squadre_"))).toDouble(), 3499);
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 5").arg(f.tab("Squadre_"))).toDouble(), 2500);
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 40").arg(f.tab("Squadre_"))).toDouble(), 700);
-    EXPECT_EQ(f.conta(f.tab("Squadre_"), "Posizione <> 0 OR Vinte <> 0 OR PERSEF <> 0 OR PSF <> 0 OR Entrate <> 0 OR Uscite <> 0"), 0);
-    EXPECT_EQ(f.conta(f.tab("TV_"), "Campionato = 0 AND PlayOff = 0 AND Coppe = 0 AND ITALIA = 0 AND Scelto = 0"), 1);
-    for (const char* t : {"Finanze_", "Merch_", "Sponsor_", "Tecnico_"}) EXPECT_EQ(f.conta(f.tab(QLatin1String(t))), 0) << t;
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT group_concat(Vista) FROM %1 WHERE PF = 0").arg(f.tab("Calendario_"))).toString(), "3,0");
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 4").arg(f.tab(TabSquadre))).toDouble(), 3499);
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 5").arg(f.tab(TabSquadre))).toDouble(), 2500);
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 40").arg(f.tab(TabSquadre))).toDouble(), 700);
+    EXPECT_EQ(f.conta(f.tab(TabSquadre), "Posizione <> 0 OR Vinte <> 0 OR PERSEF <> 0 OR PSF <> 0 OR Entrate <> 0 OR Uscite <> 0"), 0);
+    EXPECT_EQ(f.conta(f.tab(TabTv), "Campionato = 0 AND PlayOff = 0 AND Coppe = 0 AND ITALIA = 0 AND Scelto = 0"), 1);
+    for (const TabellaDiCarriera& t : {TabFinanze, TabMerch, TabSponsor, TabTecnico}) EXPECT_EQ(f.conta(f.tab(t)), 0) << t.stem().data();
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT group_concat(Vista) FROM %1 WHERE PF = 0").arg(f.tab(TabCalendario))).toString(), "3,0");
 }
 
 // The new season's games are marked for the user's club: a game already
@@ -161,7 +161,7 @@ TEST_F(NuovaStagione, TheCalendarMarksWriteOnlyTheGamesTheyChange) {
     f.partita("2008-10-12", "A", 4, 5, 0, 0, {{"Vista", 4}});  // another's game, marked
     f.partita("2008-10-19", "A", 5, 3, 0, 0, {{"Vista", Valore::null()}});
     giro();
-    const QString cal = f.tab("Calendario_");
+    const QString cal = f.tab(TabCalendario);
     EXPECT_EQ(
         f.valore(QStringLiteral("SELECT group_concat(Vista) FROM (SELECT Vista FROM %1 WHERE PF = 0 ORDER BY Data)").arg(cal)).toString(),
         "3,0,3");
@@ -188,7 +188,7 @@ TEST_F(NuovaStagione, SupercoppaTraCampioneEVincitriceDellaCoppa) {
         {"no cup winner", 4, 0, 5, 4, 0, 0, 0},
         {"a double without a final", 4, 4, 0, 0, 0, 0, 0},
     };
-    const QString cal = f.tab("Calendario_"), albo = f.tab("Albo_");
+    const QString cal = f.tab(TabCalendario), albo = f.tab(TabAlbo);
     for (const Caso& c : casi) {
         f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Serie IN ('SUP', 'CIF')").arg(cal));
         f.sav().exec(QStringLiteral("DELETE FROM %1").arg(albo));
@@ -295,7 +295,7 @@ TEST_F(NuovaStagione, TheResetsWriteOnlyTheRowsTheyChange) {
 TEST_F(NuovaStagione, TheSpecialitiesRewriteOnlyThePlayersWithLetters) {
     f.giocatore(1, 4, "C", 800, {{"spec", "R"}});  // no games this season: his letters go
     f.giocatore(2, 4, "G", 800);                   // a season of assists: he gets his letter
-    f.inserisci(f.tab("Giocatori_Storico_"), {{"Id", 2}, {"Anno", 2008}, {"Progr", 1}, {"PG", 20}, {"A", 60}});
+    f.inserisci(f.tab(TabGiocatoriStorico), {{"Id", 2}, {"Anno", 2008}, {"Progr", 1}, {"PG", 20}, {"A", 60}});
     for (int id = 5000; id < 5300; ++id) f.giocatore(id, 999, "PM", 700, {{"Ritiro", 1}});
     f.giocatore(5300, 999, "PM", 700, {{"Ritiro", 1}, {"spec", "3"}});  // retired with letters of his last season
     f.sorvegliaGiocatori(5000, 5301);
@@ -304,11 +304,11 @@ TEST_F(NuovaStagione, TheSpecialitiesRewriteOnlyThePlayersWithLetters) {
     EXPECT_TRUE(campo("spec", 1).isNull());
     EXPECT_EQ(campo("spec", 2).toString(), "A");
     EXPECT_TRUE(campo("spec", 5300).isNull());
-    EXPECT_EQ(f.conta(f.tab("Giocatori_"), "spec IS NOT NULL"), 1);
+    EXPECT_EQ(f.conta(f.tab(TabGiocatori), "spec IS NOT NULL"), 1);
 }
 
 TEST_F(NuovaStagione, AzzeramentiEPromemoriaDellaNuovaStagione) {
-    f.inserisci(f.tab("Staff_"), {{"Tipo", "VICE"}, {"Nome", "Villa Carlo"}, {"stelle", 1}, {"Scelto", 1}});
+    f.inserisci(f.tab(TabStaff), {{"Tipo", "VICE"}, {"Nome", "Villa Carlo"}, {"stelle", 1}, {"Scelto", 1}});
     CaricaStaff();
     f.giocatore(1, 3, "PM", 800,
                 {{"Forma", 60},
@@ -321,23 +321,25 @@ TEST_F(NuovaStagione, AzzeramentiEPromemoriaDellaNuovaStagione) {
                  {"TERAPIA", 1},
                  {"TIPOINF", 4}});
     f.giocatore(2, 4, "C", 800, {{"MINU", 500}, {"ST", 30}});
-    f.inserisci(f.tab("Giocatori_Coppe_"), {{"Id", 2}, {"PG", 6}});
+    f.inserisci(f.tab(TabGiocatoriCoppe), {{"Id", 2}, {"PG", 6}});
     f.impostazione("ALLENA", "1", "x");
     f.impostazione("SCHEMA", "0", "Uomo", "80");
     f.impostazione("MORALE", "2", "700");
-    f.sav().exec(QStringLiteral("UPDATE %1 SET Posizione = 3, Vinte = 9, PFF = 900").arg(f.tab("Squadre_")));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Posizione = 3, Vinte = 9, PFF = 900").arg(f.tab(TabSquadre)));
     inTransazione([] { AzzeramentiNuovaStagione(); });
 
     EXPECT_EQ(f.conta(g(), "Forma <> 100 OR RO <> 0 OR MVP <> 0 OR PT <> 0 OR PG <> 0 OR VOTO <> 0 OR MINU <> 0 OR ST <> 0"), 0);
     EXPECT_EQ(f.conta(g(), "DATAINF IS NOT NULL OR TERAPIA <> 0 OR TIPOINF <> 0"), 0);
-    EXPECT_EQ(f.conta(f.tab("Squadre_"), "Posizione <> 0 OR Vinte <> 0 OR PFF <> 0"), 0);
-    EXPECT_EQ(f.conta(f.tab("Giocatori_Coppe_")), 0);
-    EXPECT_EQ(f.conta(f.tab("Tab_"), "Chiave = 'ALLENA'"), 0);
-    EXPECT_EQ(f.conta(f.tab("Tab_"), "Chiave = 'SCHEMA'"), 11);  // the default schemes again
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT group_concat(Valore) FROM %1 WHERE Chiave = 'MORALE'").arg(f.tab("Tab_"))).toString(), "1");
+    EXPECT_EQ(f.conta(f.tab(TabSquadre), "Posizione <> 0 OR Vinte <> 0 OR PFF <> 0"), 0);
+    EXPECT_EQ(f.conta(f.tab(TabGiocatoriCoppe)), 0);
+    EXPECT_EQ(f.conta(f.tab(TabImpostazioni), "Chiave = 'ALLENA'"), 0);
+    EXPECT_EQ(f.conta(f.tab(TabImpostazioni), "Chiave = 'SCHEMA'"), 11);  // the default schemes again
+    EXPECT_EQ(
+        f.valore(QStringLiteral("SELECT group_concat(Valore) FROM %1 WHERE Chiave = 'MORALE'").arg(f.tab(TabImpostazioni))).toString(),
+        "1");
 
     Cursore c =
-        f.sav().query(QStringLiteral("SELECT Tipo, Oggetto, Mittente, Data, Descrizione FROM %1 ORDER BY prog").arg(f.tab("News_")));
+        f.sav().query(QStringLiteral("SELECT Tipo, Oggetto, Mittente, Data, Descrizione FROM %1 ORDER BY prog").arg(f.tab(TabNews)));
     const QStringList attese{"9 Sponsor Direzione Marketing", "9 Sponsor Tecnico Direzione Marketing", "10 Diritti TV Direzione Marketing",
                              "15 Merchandising Direzione Marketing", "12 Allenamenti Villa Carlo"};
     QStringList lette;
@@ -372,7 +374,7 @@ protected:
         f.giocatore(106, 4, "C", 740, {{"Eta", 35}, {"EtaMax", 36}});
         for (int i = 0; i < 4; ++i) f.giocatore(110 + i, 4, i < 2 ? "PM" : "C", 700, {{"Posiz", 1 + i}});
         for (int anno : {2006, 2007, 2008})
-            f.inserisci(f.tab("Giocatori_Storico_"), {{"Id", 101}, {"Anno", anno}, {"Progr", anno - 2005}, {"PG", 30}});
+            f.inserisci(f.tab(TabGiocatoriStorico), {{"Id", 101}, {"Anno", anno}, {"Progr", anno - 2005}, {"PG", 30}});
         f.impostazione("STATI", "SWE", "C", "SCA");
         f.inserisci("base.GIOVANI_BASE", {{"Nome", "Lars"}, {"CogNome", "Svensson"}, {"Tipo", "SCA"}});
         for (const char* cartella : {"bi", "bl", "br", "ca", "ne"}) f.ritratto(QLatin1String(cartella), "sv1.jpg");
@@ -392,7 +394,7 @@ TEST_F(Ritiri, ConLaRigenerazioneSpentaUnGiovaneNePrendeIlPosto) {
 
     EXPECT_EQ(campo("Ritiro", 101).toInt(), 1);
     EXPECT_EQ(campo("Squadra", 101).toInt(), 999);
-    EXPECT_EQ(f.conta(f.tab("Giocatori_Storico_"), "Id = 101"), 3);  // his history stays with him
+    EXPECT_EQ(f.conta(f.tab(TabGiocatoriStorico), "Id = 101"), 3);  // his history stays with him
     EXPECT_EQ(campo("Ritiro", 105).toInt(), 1);
     EXPECT_EQ(campo("Squadra", 105).toInt(), 999);
     ASSERT_EQ(nuovi(), 2);
@@ -414,7 +416,7 @@ TEST_F(Ritiri, ConLaRigenerazioneSpentaUnGiovaneNePrendeIlPosto) {
     EXPECT_EQ(campo("Nome", giovane).toString(), "Lars");
     EXPECT_EQ(campo("foto", giovane).toString(), "sv1.jpg");
     EXPECT_GT(campo("Posiz", giovane).toInt(), 0);  // the club's line-up has him
-    EXPECT_EQ(f.conta(f.tab("Giocatori_Storico_"), "Id = ?", {giovane}), 0);
+    EXPECT_EQ(f.conta(f.tab(TabGiocatoriStorico), "Id = ?", {giovane}), 0);
 
     // The second youth of club 4, four fifths of 740.
     const int secondo =
@@ -436,7 +438,7 @@ TEST_F(Ritiri, ConLaRigenerazioneAccesaLoStessoGiocatoreRicominciaDaDiciotto) {
     EXPECT_DOUBLE_EQ(campo("Forza", 101).toDouble(), 608);
     EXPECT_EQ(campo("Cognome", 101).toString(), "Giocatore 101");
     EXPECT_EQ(campo("spec", 101).toString(), "R");
-    EXPECT_EQ(f.conta(f.tab("Giocatori_Storico_"), "Id = 101"), 0);
+    EXPECT_EQ(f.conta(f.tab(TabGiocatoriStorico), "Id = 101"), 0);
     EXPECT_EQ(campo("Eta", 106).toInt(), 18);
     EXPECT_EQ(campo("Ritiro", 106).toInt(), 0);
     EXPECT_EQ(campo("Ritiro", 103).toInt(), 1);
@@ -487,7 +489,7 @@ TEST_F(NuovaStagione, UnoSvincolatoArrivatoAllEtaOATrentunoAnniSiRitiraENessunoN
             InvecchiaERitira();
             t.conferma();
         }
-        const QString g = p.tab("Giocatori_");
+        const QString g = p.tab(TabGiocatori);
         const auto campoDi = [&](const char* campo, int id) {
             return p.valore(QStringLiteral("SELECT %1 FROM %2 WHERE Id = ?").arg(QLatin1String(campo), g), {id});
         };

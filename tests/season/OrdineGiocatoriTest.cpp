@@ -22,7 +22,7 @@ class OrdineGiocatori : public ::testing::Test {
 protected:
     OrdineGiocatori() : f(FixtureCarriera::Opzioni{7, 3, false}) {}
 
-    QString g() const { return f.tab("Giocatori_"); }
+    QString g() const { return f.tab(TabGiocatori); }
 
     void riordina() {
         Transazione t(f.sav());

@@ -59,7 +59,7 @@ TEST(PassiFineStagione, EachStepKeepsTheNumberCareersStoreAndItsPlaceInTheChain)
 TEST(PassiFineStagione, AStoredNumberIsReadAsItsStepAndTheChainAwaitsTheOneAfterIt) {
     FixtureCarriera fx;
     const auto marcatore = [&](const QString& numero) {
-        fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'FINESTAGIONE'").arg(fx.tab(QStringLiteral("Tab_"))));
+        fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'FINESTAGIONE'").arg(fx.tab(TabImpostazioni)));
         fx.impostazione(QStringLiteral("FINESTAGIONE"), QStringLiteral("2008"), numero);
     };
     for (const auto& [passo, numero] : kPassiSalvati) {

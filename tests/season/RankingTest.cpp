@@ -24,20 +24,20 @@ protected:
     }
     void punti(int anno, int club, int p) {
         f.inserisci(
-            f.tab("Tab_"),
+            f.tab(TabImpostazioni),
             {{"Chiave", "RANK"}, {"Valore", QString::number(anno)}, {"Formula", QString::number(club)}, {"Descr", QString::number(p)}});
     }
     // The season's points of each club, from the rows of `anno`.
     std::map<int, std::vector<int>> righe(int anno) {
         std::map<int, std::vector<int>> r;
         Cursore c = f.sav().query(
-            QStringLiteral("SELECT Formula, Descr FROM %1 WHERE Chiave = 'RANK' AND Valore = ? ORDER BY rowid").arg(f.tab("Tab_")),
+            QStringLiteral("SELECT Formula, Descr FROM %1 WHERE Chiave = 'RANK' AND Valore = ? ORDER BY rowid").arg(f.tab(TabImpostazioni)),
             {QString::number(anno)});
         while (c.next()) r[c.valore(0).toInt()].push_back(c.valore(1).toInt());
         return r;
     }
     void archivio(int club, const char* comp, const char* piaz, int anno = 2008) {
-        f.inserisci(f.tab("Squadre_Storico_"), {{"Id", club}, {"Anno", anno}, {"Comp", comp}, {"piaz", piaz}});
+        f.inserisci(f.tab(TabSquadreStorico), {{"Id", club}, {"Anno", anno}, {"Comp", comp}, {"piaz", piaz}});
     }
     void ordine(const std::vector<int>& ids) {
         for (size_t i = 0; i < ids.size(); ++i) ScriviRigaRiepilogo(kChiaveOrdineFinale, 2008, QString::number(i + 1), ids[i]);
@@ -55,7 +55,7 @@ protected:
 TEST_F(Ranking, IPuntiDellaStagione) {
     ordine({1, 2, 3, 4});
     classifica({1, 2, 3, 4, 5, 6, 7, 8});
-    f.inserisci(f.tab("Albo_"), {{"Serie", "CI"}, {"Anno", "2008"}, {"Id", 1}});
+    f.inserisci(f.tab(TabAlbo), {{"Serie", "CI"}, {"Anno", "2008"}, {"Id", 1}});
     f.partita("2007-01-18", "CIF", 9, 10, 80, 70);  // last season's final: not this one
     f.partita("2008-01-17", "CIS", 1, 11, 80, 70);
     f.partita("2008-01-17", "CIS", 12, 5, 80, 90);
@@ -79,8 +79,8 @@ TEST_F(Ranking, IPuntiDellaStagione) {
     EXPECT_EQ(ClassificaRanking(2008).front().punti, 28);
 
     // A missing cup (no title, no games) and an open final: those awards are left out.
-    f.sav().exec(QStringLiteral("DELETE FROM %1").arg(f.tab("Albo_")));
-    f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Serie IN ('CIS', 'CIF')").arg(f.tab("Calendario_")));
+    f.sav().exec(QStringLiteral("DELETE FROM %1").arg(f.tab(TabAlbo)));
+    f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Serie IN ('CIS', 'CIF')").arg(f.tab(TabCalendario)));
     CancellaRigheRiepilogo(kChiaveOrdineFinale);
     ordine({0, 0, 3, 4});
     AssegnaPuntiRanking(2008);
@@ -102,14 +102,14 @@ TEST_F(Ranking, LaClassificaDiTreStagioni) {
     punti(2008, 5, 30);
     punti(2008, 0, 5);
     punti(2008, 77, 50);
-    f.sav().exec(QStringLiteral("UPDATE %1 SET Posizione = 99 WHERE Id = 3").arg(f.tab("Squadre_")));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Posizione = 99 WHERE Id = 3").arg(f.tab(TabSquadre)));
     std::vector<std::pair<int, int>> r;
     for (const PuntiRanking& p : ClassificaRanking(2008)) r.emplace_back(p.squadra, p.punti);
     EXPECT_EQ(r, (std::vector<std::pair<int, int>>{{2, 30}, {5, 30}, {7, 30}, {3, 30}}));
     // The season it ends with: the newest Serie A title, else the template year.
     EXPECT_EQ(AnnoRanking(), 2007);
-    f.inserisci(f.tab("Albo_"), {{"Serie", "A"}, {"Anno", "2008"}, {"Id", 4}});
-    f.inserisci(f.tab("Albo_"), {{"Serie", "CI"}, {"Anno", "2009"}, {"Id", 4}});
+    f.inserisci(f.tab(TabAlbo), {{"Serie", "A"}, {"Anno", "2008"}, {"Id", 4}});
+    f.inserisci(f.tab(TabAlbo), {{"Serie", "CI"}, {"Anno", "2009"}, {"Id", 4}});
     EXPECT_EQ(AnnoRanking(), 2008);
 }
 
@@ -129,7 +129,7 @@ TEST_F(Ranking, LevelClubsKeepTheOrderThatGaveThePlaces) {
         return r;
     };
     const auto posizione = [&](int id, int p) {
-        f.sav().exec(QStringLiteral("UPDATE %1 SET Posizione = ? WHERE Id = ?").arg(f.tab("Squadre_")), {p, id});
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Posizione = ? WHERE Id = ?").arg(f.tab(TabSquadre)), {p, id});
     };
     posizione(6, 11);
     posizione(7, 3);
@@ -181,8 +181,8 @@ TEST_F(Ranking, ISeiPostiEuropei) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
         Transazione annulla(f.sav());
-        f.inserisci(f.tab("Coppe_"), {{"Id", 11}, {"Compet", "EUR"}, {"Ita", 1}, {"Scelto", 0}});  // last season's, replaced
-        f.inserisci(f.tab("Coppe_"), {{"Id", 600}, {"Compet", "EUR"}, {"Ita", 0}, {"Scelto", 0}});
+        f.inserisci(f.tab(TabCoppe), {{"Id", 11}, {"Compet", "EUR"}, {"Ita", 1}, {"Scelto", 0}});  // last season's, replaced
+        f.inserisci(f.tab(TabCoppe), {{"Id", 600}, {"Compet", "EUR"}, {"Ita", 0}, {"Scelto", 0}});
         for (const auto& [id, p, comp, piaz] : k.club) {
             punti(2008, id, p);
             if (*comp) archivio(id, comp, piaz);
@@ -191,13 +191,13 @@ TEST_F(Ranking, ISeiPostiEuropei) {
         AssegnaPostiEuropei(2008);
         EXPECT_EQ(LeggiPostiEuropei(2008), k.attesi);
         std::vector<std::pair<int, QString>> coppe;
-        Cursore c = f.sav().query(QStringLiteral("SELECT Id, Compet FROM %1 WHERE Ita = 1 ORDER BY rowid").arg(f.tab("Coppe_")));
+        Cursore c = f.sav().query(QStringLiteral("SELECT Id, Compet FROM %1 WHERE Ita = 1 ORDER BY rowid").arg(f.tab(TabCoppe)));
         while (c.next()) coppe.emplace_back(c.valore(0).toInt(), c.valore(1).toString());
         std::vector<std::pair<int, QString>> attese;
         for (size_t i = 0; i < k.attesi.size(); ++i)
             if (k.attesi[i] != 0) attese.emplace_back(k.attesi[i], i < 4 ? "EUR" : "ULE");
         EXPECT_EQ(coppe, attese);
-        EXPECT_EQ(f.conta(f.tab("Coppe_"), "Ita = 0"), 1);
+        EXPECT_EQ(f.conta(f.tab(TabCoppe), "Ita = 0"), 1);
     }
 }
 

@@ -44,34 +44,34 @@ public:
         sponsor(2, 10, 400, 0);
     }
     void TestBody() override {}  // also built outside a test, one career after another
-    int conta(const char* stem, const QString& condizione = QString(), const Parametri& p = {}) {
-        return static_cast<int>(t.f.conta(t.f.tab(QLatin1String(stem)), condizione, p));
+    int conta(const TabellaDiCarriera& tabella, const QString& condizione = QString(), const Parametri& p = {}) {
+        return static_cast<int>(t.f.conta(t.f.tab(tabella), condizione, p));
     }
     QString serieDi(int id) {
-        return t.f.valore(QStringLiteral("SELECT Serie FROM %1 WHERE Id = ?").arg(t.f.tab("Squadre_")), {id}).toString();
+        return t.f.valore(QStringLiteral("SELECT Serie FROM %1 WHERE Id = ?").arg(t.f.tab(TabSquadre)), {id}).toString();
     }
     int posizioneDi(int id) {
-        return t.f.valore(QStringLiteral("SELECT Posizione FROM %1 WHERE Id = ?").arg(t.f.tab("Squadre_")), {id}).toInt();
+        return t.f.valore(QStringLiteral("SELECT Posizione FROM %1 WHERE Id = ?").arg(t.f.tab(TabSquadre)), {id}).toInt();
     }
     void sponsor(int id, int posizione, double premio, double titolo) {
-        t.f.inserisci(t.f.tab("Sponsor_"),
+        t.f.inserisci(t.f.tab(TabSponsor),
                       {{"Id", id}, {"camp_pos", posizione}, {"camp_inc", premio}, {"play_inc", titolo}, {"Scelto", 1}});
     }
     // What the steps leave that a repeat would double.
     std::map<QString, long long> impronta() {
         std::map<QString, long long> m;
-        for (const char* stem : {"Giocatori_Storico_", "Squadre_Storico_", "Albo_", "Finanze_", "News_"}) m[stem] = conta(stem);
-        m["RANK"] = conta("Tab_", "Chiave = 'RANK'");
-        m["RANK2008"] = conta("Tab_", "Chiave = 'RANK' AND Valore = '2008'");
-        m["EUR"] = conta("Coppe_", "Compet = 'EUR'");
-        m["ULE"] = conta("Coppe_", "Compet = 'ULE'");
-        m["ITA"] = conta("Coppe_", "Ita = 1");
-        m["99"] = conta("Squadre_", "Posizione = 99");
-        m["MOVIMENTO"] = conta("Tab_", "Chiave = 'MOVIMENTO'");
+        for (const TabellaDiCarriera& t : {TabGiocatoriStorico, TabSquadreStorico, TabAlbo, TabFinanze, TabNews}) m[t.stem()] = conta(t);
+        m["RANK"] = conta(TabImpostazioni, "Chiave = 'RANK'");
+        m["RANK2008"] = conta(TabImpostazioni, "Chiave = 'RANK' AND Valore = '2008'");
+        m["EUR"] = conta(TabCoppe, "Compet = 'EUR'");
+        m["ULE"] = conta(TabCoppe, "Compet = 'ULE'");
+        m["ITA"] = conta(TabCoppe, "Ita = 1");
+        m["99"] = conta(TabSquadre, "Posizione = 99");
+        m["MOVIMENTO"] = conta(TabImpostazioni, "Chiave = 'MOVIMENTO'");
         m["Soldi"] =
-            t.f.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(t.f.tab("Squadre_")), {ctx().IdSquadraUtente}).toLong();
+            t.f.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(t.f.tab(TabSquadre)), {ctx().IdSquadraUtente}).toLong();
         for (const char* serie : {"A", "A2", "B1A", "B1B", "B2A", "B2B", "B2C", "B2D", "C1A", "C1H", "EU", "ULE", "FIBA"})
-            m[serie] = conta("Squadre_", "Serie = ?", {QLatin1String(serie)});
+            m[serie] = conta(TabSquadre, "Serie = ?", {QLatin1String(serie)});
         return m;
     }
     FixturePlayoff t;
@@ -82,10 +82,10 @@ public:
 TEST_F(FineStagioneA, DallUltimaFinaleAlRiepilogo) {
     avvia();
     const int campione = s.c("A", 3);
-    const double soldi = t.f.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(t.f.tab("Squadre_")), {campione}).toDouble();
-    const int titoliPrima = conta("Albo_", "Serie = 'A' AND Id = ?", {campione});
+    const double soldi = t.f.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(t.f.tab(TabSquadre)), {campione}).toDouble();
+    const int titoliPrima = conta(TabAlbo, "Serie = 'A' AND Id = ?", {campione});
     const std::vector<Stagione::Movimento> attesi = s.attesi();
-    const QString premiati = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Chiave = 'PREMI'").arg(t.f.tab("Tab_"));
+    const QString premiati = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Chiave = 'PREMI'").arg(t.f.tab(TabImpostazioni));
 
     ProseguiFineStagione();
 
@@ -98,12 +98,12 @@ TEST_F(FineStagioneA, DallUltimaFinaleAlRiepilogo) {
     EXPECT_EQ(autopilota().schermi().back().parametri.value("anno").toInt(), 2008);
 
     // The archive: a row for every club, the awards stored.
-    EXPECT_EQ(conta("Squadre_Storico_", "Anno = 2008 AND Id = ? AND Comp = 'A' AND piaz = '3'", {campione}), 1);
-    EXPECT_EQ(conta("Squadre_Storico_", "Anno = 2008"), conta("Squadre_"));
+    EXPECT_EQ(conta(TabSquadreStorico, "Anno = 2008 AND Id = ? AND Comp = 'A' AND piaz = '3'", {campione}), 1);
+    EXPECT_EQ(conta(TabSquadreStorico, "Anno = 2008"), conta(TabSquadre));
     EXPECT_GT(t.f.valore(premiati).toInt(), 0);
 
     // 32 moves, each in its slot and league; the 8 clubs come down from A, A2, B1 marked 99.
-    EXPECT_EQ(conta("Tab_", "Chiave = 'MOVIMENTO' AND Valore = '2008'"), 32);
+    EXPECT_EQ(conta(TabImpostazioni, "Chiave = 'MOVIMENTO' AND Valore = '2008'"), 32);
     const std::array<int, kPostiMovimento> movimenti = LeggiMovimenti(2008);
     for (const Stagione::Movimento& m : attesi) {
         SCOPED_TRACE(m.posto.toStdString());
@@ -114,21 +114,21 @@ TEST_F(FineStagioneA, DallUltimaFinaleAlRiepilogo) {
         if (m.segnata) EXPECT_EQ(posizioneDi(m.club), 99);
         else EXPECT_NE(posizioneDi(m.club), 99);
     }
-    EXPECT_EQ(conta("Squadre_", "Posizione = 99"), 8);
+    EXPECT_EQ(conta(TabSquadre, "Posizione = 99"), 8);
     EXPECT_EQ(posizioneDi(s.c("A2", 1)), 1);  // promoted with its A2 place until the rollover
     const std::map<QString, int> dimensioni{{"A", 18},   {"A2", 16},  {"B1A", 13}, {"B1B", 15}, {"B2A", 14}, {"B2B", 14},
                                             {"B2C", 14}, {"B2D", 14}, {"C1A", 16}, {"C1D", 16}, {"C1F", 16}, {"C1H", 16}};
-    for (const auto& [serie, n] : dimensioni) EXPECT_EQ(conta("Squadre_", "Serie = ?", {serie}), n) << serie.toStdString();
+    for (const auto& [serie, n] : dimensioni) EXPECT_EQ(conta(TabSquadre, "Serie = ?", {serie}), n) << serie.toStdString();
 
     // Final order, the champion's honours row, the coach's three rows.
     EXPECT_EQ(LeggiOrdineFinale(2008), (std::array<int, 4>{campione, s.c("A", 1), s.c("A", 5), s.c("A", 7)}));
     EXPECT_EQ(LeggiClassificaRegolare(2008)[0], s.c("A", 1));
     EXPECT_EQ(
-        t.f.valore(QStringLiteral("SELECT Player FROM %1 WHERE Serie = 'A' AND Anno = '2008' AND Id = ?").arg(t.f.tab("Albo_")), {campione})
+        t.f.valore(QStringLiteral("SELECT Player FROM %1 WHERE Serie = 'A' AND Anno = '2008' AND Id = ?").arg(t.f.tab(TabAlbo)), {campione})
             .toInt(),
         1);
     const auto albo = [&](const char* serie, const char* campo) {
-        return t.f.valore(QStringLiteral("SELECT %1 FROM %2 WHERE Serie = ? AND Anno = '2008'").arg(QLatin1String(campo), t.f.tab("Albo_")),
+        return t.f.valore(QStringLiteral("SELECT %1 FROM %2 WHERE Serie = ? AND Anno = '2008'").arg(QLatin1String(campo), t.f.tab(TabAlbo)),
                           {QLatin1String(serie)});
     };
     EXPECT_EQ(albo("X_A", "Id").toInt(), 3);
@@ -136,7 +136,7 @@ TEST_F(FineStagioneA, DallUltimaFinaleAlRiepilogo) {
     EXPECT_EQ(albo("X_PO", "Id").toInt(), 0);
     EXPECT_TRUE(albo("X_PO", "Player").isNull());
     EXPECT_EQ(albo("X_CO", "Id").toInt(), 999);
-    EXPECT_EQ(conta("Albo_", "Serie LIKE 'X%' AND Anno = '2008'"), 3);
+    EXPECT_EQ(conta(TabAlbo, "Serie LIKE 'X%' AND Anno = '2008'"), 3);
     ASSERT_FALSE(autopilota().schermi().isEmpty());
     bool vincitore = false;
     for (const SchermoRegistrato& r : autopilota().schermi()) vincitore |= r.nome == QLatin1String("AlboVincitore");
@@ -144,18 +144,18 @@ TEST_F(FineStagioneA, DallUltimaFinaleAlRiepilogo) {
 
     // 16 ranking rows of the season, none older than two seasons before; six
     // Italian entrants; the cups' fields of 24 and 54.
-    EXPECT_EQ(conta("Tab_", "Chiave = 'RANK' AND Valore = '2008'"), 16);
-    EXPECT_EQ(conta("Tab_", "Chiave = 'RANK' AND CAST(Valore AS INTEGER) < 2006"), 0);
-    EXPECT_EQ(conta("Tab_", "Chiave = 'RANK' AND Valore = '2008' AND Formula = ?", {QString::number(campione)}), 3);  // 15, 6, 1
-    EXPECT_EQ(conta("Coppe_", "Ita = 1"), 6);
-    EXPECT_EQ(conta("Coppe_", "Ita = 1 AND Compet = 'EUR'"), 4);
-    EXPECT_EQ(conta("Coppe_", "Compet = 'EUR'"), 24);
-    EXPECT_EQ(conta("Coppe_", "Compet = 'ULE'"), 54);
-    EXPECT_EQ(conta("Squadre_", "Serie = 'EU'"), 20);
-    EXPECT_EQ(conta("Squadre_", "Serie = 'ULE'"), 52);
+    EXPECT_EQ(conta(TabImpostazioni, "Chiave = 'RANK' AND Valore = '2008'"), 16);
+    EXPECT_EQ(conta(TabImpostazioni, "Chiave = 'RANK' AND CAST(Valore AS INTEGER) < 2006"), 0);
+    EXPECT_EQ(conta(TabImpostazioni, "Chiave = 'RANK' AND Valore = '2008' AND Formula = ?", {QString::number(campione)}), 3);  // 15, 6, 1
+    EXPECT_EQ(conta(TabCoppe, "Ita = 1"), 6);
+    EXPECT_EQ(conta(TabCoppe, "Ita = 1 AND Compet = 'EUR'"), 4);
+    EXPECT_EQ(conta(TabCoppe, "Compet = 'EUR'"), 24);
+    EXPECT_EQ(conta(TabCoppe, "Compet = 'ULE'"), 54);
+    EXPECT_EQ(conta(TabSquadre, "Serie = 'EU'"), 20);
+    EXPECT_EQ(conta(TabSquadre, "Serie = 'ULE'"), 52);
     const std::vector<int> europa = LeggiPostiEuropei(2008);
     {
-        Cursore c = t.f.sav().query(QStringLiteral("SELECT Id FROM %1 WHERE Ita = 1 ORDER BY rowid").arg(t.f.tab("Coppe_")));
+        Cursore c = t.f.sav().query(QStringLiteral("SELECT Id FROM %1 WHERE Ita = 1 ORDER BY rowid").arg(t.f.tab(TabCoppe)));
         for (int id : europa) {
             ASSERT_TRUE(c.next());
             EXPECT_EQ(c.valore(0).toInt(), id);
@@ -163,12 +163,12 @@ TEST_F(FineStagioneA, DallUltimaFinaleAlRiepilogo) {
     }
 
     // Premiums: all three position targets met, and the title.
-    EXPECT_EQ(conta("Finanze_", "Tipo = 'Sponsorizzazioni' AND Importo = 700"), 1);
-    EXPECT_EQ(conta("Finanze_", "Tipo = 'Premi Sponsor' AND Importo = 3000"), 1);
-    EXPECT_DOUBLE_EQ(t.f.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(t.f.tab("Squadre_")), {campione}).toDouble(),
+    EXPECT_EQ(conta(TabFinanze, "Tipo = 'Sponsorizzazioni' AND Importo = 700"), 1);
+    EXPECT_EQ(conta(TabFinanze, "Tipo = 'Premi Sponsor' AND Importo = 3000"), 1);
+    EXPECT_DOUBLE_EQ(t.f.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(t.f.tab(TabSquadre)), {campione}).toDouble(),
                      soldi + 3700);
-    EXPECT_EQ(conta("News_", "Descrizione = 'Avete ricevuto 700.000 dagli Sponsor come da contratto stipulato'"), 1);
-    EXPECT_EQ(conta("News_", "Descrizione = 'Avete ricevuto 3.000.000 dagli Sponsor per la vittoria in Campionato'"), 1);
+    EXPECT_EQ(conta(TabNews, "Descrizione = 'Avete ricevuto 700.000 dagli Sponsor come da contratto stipulato'"), 1);
+    EXPECT_EQ(conta(TabNews, "Descrizione = 'Avete ricevuto 3.000.000 dagli Sponsor per la vittoria in Campionato'"), 1);
 
     // What the summary shows, read back.
     const RiepilogoStagione r = LeggiRiepilogoStagione(2008);
@@ -237,7 +237,7 @@ TEST_F(FineStagioneA, UnaMossaSenzaDatiResta) {
         int ferma;      // the club that stays where it was
     };
     const int b1a14 = s.c("B1A", 14), a2_3 = s.c("A2", 3), a2_1 = s.c("A2", 1), c1c2 = s.c("C1C", 2);
-    const QString po = t.f.tab("Playoff_"), sq = t.f.tab("Squadre_");
+    const QString po = t.f.tab(TabSeriePlayoff), sq = t.f.tab(TabSquadre);
     const Caso casi[] = {
         {"an open play-out series",
          [&] { t.f.sav().exec(QStringLiteral("UPDATE %1 SET Passa = 0 WHERE Serie = 'B1O2' AND Progr = 1").arg(po)); }, "B1-B2.1", b1a14},
@@ -254,7 +254,7 @@ TEST_F(FineStagioneA, UnaMossaSenzaDatiResta) {
             const QString serie = serieDi(c.ferma);
             c.guasta();
             EseguiPromozioni(2008);
-            EXPECT_EQ(conta("Tab_", "Chiave = 'MOVIMENTO'"), 31);
+            EXPECT_EQ(conta(TabImpostazioni, "Chiave = 'MOVIMENTO'"), 31);
             EXPECT_EQ(LeggiMovimenti(2008)[static_cast<size_t>(IndicePostoMovimento(c.vuoto))], 0);
             EXPECT_EQ(serieDi(c.ferma), serie);
             EXPECT_NE(posizioneDi(c.ferma), 99);
@@ -264,10 +264,10 @@ TEST_F(FineStagioneA, UnaMossaSenzaDatiResta) {
         t.f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Serie IN ('FP', 'SP')").arg(po));
         PassoPremiEOrdineFinale(2008);
         EseguiPromozioni(2008);
-        EXPECT_EQ(conta("Tab_", "Chiave = 'MOVIMENTO'"), 32);
-        EXPECT_EQ(conta("Squadre_", "Serie = 'A'"), 18);
+        EXPECT_EQ(conta(TabImpostazioni, "Chiave = 'MOVIMENTO'"), 32);
+        EXPECT_EQ(conta(TabSquadre, "Serie = 'A'"), 18);
         EXPECT_EQ(LeggiOrdineFinale(2008), (std::array<int, 4>{}));
-        EXPECT_EQ(conta("Albo_", "Serie LIKE 'X%'"), 0);  // no coaching record without the Serie A play-offs
+        EXPECT_EQ(conta(TabAlbo, "Serie LIKE 'X%'"), 0);  // no coaching record without the Serie A play-offs
         EXPECT_TRUE(PassoOnori(2008).isEmpty());
     });
 }
@@ -297,7 +297,7 @@ TEST_F(FineStagioneA, OrdineFinaleDalTabellone) {
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
         EPoiAnnulla([&] {
-            t.f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Serie IN ('FP', 'SP')").arg(t.f.tab("Playoff_")));
+            t.f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Serie IN ('FP', 'SP')").arg(t.f.tab(TabSeriePlayoff)));
             for (const auto& x : k.serie) s.serie(x[0] == 11 ? "FP" : "SP", x[0], x[1], x[2], x[3]);
             EXPECT_EQ(CalcolaOrdineFinale(2008), k.atteso);
             EXPECT_EQ(LeggiOrdineFinale(2008), k.atteso);
@@ -336,7 +336,7 @@ TEST_F(FineStagioneA, LaCarrieraDellAllenatore) {
         {"the second cup won, every round played", "A", 4,
          [&](int id) {
              for (const char* r : {"UL1A", "ULP16", "ULP8", "ULP4", "ULP2", "ULP1"}) gara("2008-01-10", r, id);
-             t.f.inserisci(t.f.tab("Albo_"), {{"Serie", "ULE"}, {"Anno", "2008"}, {"Id", id}});
+             t.f.inserisci(t.f.tab(TabAlbo), {{"Serie", "ULE"}, {"Anno", "2008"}, {"Id", id}});
          },
          "X_A", 99, 200},
         {"the first cup's first phase only", "A", 6, [&](int id) { gara("2007-10-25", "EU1A", id); }, "X_A", 99, 120},
@@ -359,7 +359,7 @@ TEST_F(FineStagioneA, LaCarrieraDellAllenatore) {
             RegistraCarrieraAllenatore(2008);  // again: the same three rows
             Cursore c =
                 t.f.sav().query(QStringLiteral("SELECT Serie, Id, Player FROM %1 WHERE Anno = '2008' AND Serie LIKE 'X%' ORDER BY rowid")
-                                    .arg(t.f.tab("Albo_")));
+                                    .arg(t.f.tab(TabAlbo)));
             ASSERT_TRUE(c.next());
             EXPECT_EQ(c.valore(0).toString(), k.lega);
             EXPECT_EQ(c.valore(1).toInt(), k.posto);
@@ -381,7 +381,7 @@ TEST_F(FineStagioneA, LaCarrieraDellAllenatore) {
 // the Supercup of the year before.
 TEST_F(FineStagioneA, IlTitoloEGliAltriOnori) {
     const int campione = s.c("A", 3);
-    const QString albo = t.f.tab("Albo_");
+    const QString albo = t.f.tab(TabAlbo);
     struct Caso {
         const char* nome;
         int utente;
@@ -401,7 +401,7 @@ TEST_F(FineStagioneA, IlTitoloEGliAltriOnori) {
             CalcolaOrdineFinale(2008);
             EXPECT_EQ(PassoOnori(2008), "A");
             EXPECT_EQ(PassoOnori(2008), "");  // written once
-            EXPECT_EQ(conta("Albo_", "Serie = 'A' AND Anno = '2008'"), 1);
+            EXPECT_EQ(conta(TabAlbo, "Serie = 'A' AND Anno = '2008'"), 1);
             const Valore player = t.f.valore(QStringLiteral("SELECT Player FROM %1 WHERE Serie = 'A' AND Anno = '2008'").arg(albo));
             EXPECT_EQ(player.isNull(), k.player.isNull());
             if (!k.player.isNull()) {
@@ -442,31 +442,31 @@ TEST_F(FineStagioneA, IPremiDegliSponsor) {
     sponsor(1, 6, 200, 2000);
     sponsor(2, 10, 400, 0);
     sponsor(3, 12, 800, 500);
-    t.f.sav().exec(QStringLiteral("UPDATE %1 SET Scelto = 0 WHERE Id = 3").arg(t.f.tab("Sponsor_")));
+    t.f.sav().exec(QStringLiteral("UPDATE %1 SET Scelto = 0 WHERE Id = 3").arg(t.f.tab(TabSponsor)));
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
         EPoiAnnulla([&] {
             CalcolaOrdineFinale(2008);
             const int id = s.c(k.girone, k.posto == 99 || k.posto == 0 ? 11 : k.posto);
             if (k.posto == 99 || k.posto == 0)
-                t.f.sav().exec(QStringLiteral("UPDATE %1 SET Posizione = ? WHERE Id = ?").arg(t.f.tab("Squadre_")), {k.posto, id});
+                t.f.sav().exec(QStringLiteral("UPDATE %1 SET Posizione = ? WHERE Id = ?").arg(t.f.tab(TabSquadre)), {k.posto, id});
             ctx().IdSquadraUtente = id;
             PassoPremiSponsor(2008);
             std::vector<double> importi;
-            Cursore c = t.f.sav().query(QStringLiteral("SELECT Importo FROM %1 ORDER BY rowid").arg(t.f.tab("Finanze_")));
+            Cursore c = t.f.sav().query(QStringLiteral("SELECT Importo FROM %1 ORDER BY rowid").arg(t.f.tab(TabFinanze)));
             while (c.next()) importi.push_back(c.valore(0).toDouble());
             EXPECT_EQ(importi, k.attesi);
-            EXPECT_EQ(conta("News_", "Tipo = 2"), static_cast<int>(k.attesi.size()));
+            EXPECT_EQ(conta(TabNews, "Tipo = 2"), static_cast<int>(k.attesi.size()));
         });
     }
     // Thousands of euro, written with the Italian separator.
     EPoiAnnulla([&] {
-        t.f.sav().exec(QStringLiteral("UPDATE %1 SET camp_inc = 1250 WHERE Id = 2").arg(t.f.tab("Sponsor_")));
+        t.f.sav().exec(QStringLiteral("UPDATE %1 SET camp_inc = 1250 WHERE Id = 2").arg(t.f.tab(TabSponsor)));
         ctx().IdSquadraUtente = s.c("A", 10);
         PassoPremiSponsor(2008);
         EXPECT_EQ(
             conta(
-                "News_",
+                TabNews,
                 "Descrizione = 'Avete ricevuto 1.250.000 dagli Sponsor come da contratto stipulato' AND Oggetto = 'Incasso dagli Sponsor'"),
             1);
     });
@@ -477,7 +477,7 @@ TEST_F(FineStagioneA, IPremiDegliSponsor) {
 // season and random clubs rise so that the first cup counts 24, the second
 // cup's level is refilled to 52 and its field to 54.
 TEST_F(FineStagioneA, LeSquadreEstere) {
-    const QString sq = t.f.tab("Squadre_"), coppe = t.f.tab("Coppe_"), albo = t.f.tab("Albo_");
+    const QString sq = t.f.tab(TabSquadre), coppe = t.f.tab(TabCoppe), albo = t.f.tab(TabAlbo);
     const auto primo = [&](const QString& sql) { return t.f.valore(sql).toInt(); };
     const int italianaEur = primo(QStringLiteral("SELECT Id FROM %1 WHERE Ita = 1 AND Compet = 'EUR' ORDER BY rowid").arg(coppe));
     const int italianaUle = primo(QStringLiteral("SELECT Id FROM %1 WHERE Ita = 1 AND Compet = 'ULE' ORDER BY rowid").arg(coppe));
@@ -519,16 +519,16 @@ TEST_F(FineStagioneA, LeSquadreEstere) {
         EPoiAnnulla([&] {
             if (k.prepara) k.prepara();
             AggiornaSquadreEstere(2008);
-            EXPECT_EQ(conta("Coppe_", "Compet = 'EUR'"), 24);
-            EXPECT_EQ(conta("Coppe_", "Compet = 'ULE'"), 54);
-            EXPECT_EQ(conta("Coppe_", "Compet = 'EUR' AND Ita = 1"), k.eurItaliane);
-            EXPECT_EQ(conta("Coppe_", "Compet = 'ULE' AND Ita = 1"), k.uleItaliane);
-            EXPECT_EQ(conta("Squadre_", "Serie = 'EU'"), k.livelloEu);
-            EXPECT_GE(conta("Squadre_", "Serie = 'ULE'"), 52);
-            EXPECT_EQ(conta("Coppe_", "Id IN (SELECT Id FROM " + sq + " WHERE Serie = 'EU') AND Compet <> 'EUR'"), 0);
+            EXPECT_EQ(conta(TabCoppe, "Compet = 'EUR'"), 24);
+            EXPECT_EQ(conta(TabCoppe, "Compet = 'ULE'"), 54);
+            EXPECT_EQ(conta(TabCoppe, "Compet = 'EUR' AND Ita = 1"), k.eurItaliane);
+            EXPECT_EQ(conta(TabCoppe, "Compet = 'ULE' AND Ita = 1"), k.uleItaliane);
+            EXPECT_EQ(conta(TabSquadre, "Serie = 'EU'"), k.livelloEu);
+            EXPECT_GE(conta(TabSquadre, "Serie = 'ULE'"), 52);
+            EXPECT_EQ(conta(TabCoppe, "Id IN (SELECT Id FROM " + sq + " WHERE Serie = 'EU') AND Compet <> 'EUR'"), 0);
             if (k.vincitore != 0) {
-                EXPECT_EQ(conta("Coppe_", "Id = ?", {k.vincitore}), 1);
-                EXPECT_EQ(conta("Coppe_", "Id = ? AND Compet = 'EUR'", {k.vincitore}), 1);
+                EXPECT_EQ(conta(TabCoppe, "Id = ?", {k.vincitore}), 1);
+                EXPECT_EQ(conta(TabCoppe, "Id = ? AND Compet = 'EUR'", {k.vincitore}), 1);
             }
         });
     }
@@ -538,10 +538,10 @@ TEST_F(FineStagioneA, LeSquadreEstere) {
         t.f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Ita = 0 AND Compet = 'ULE'").arg(coppe));
         t.f.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'X' WHERE Serie IN ('ULE', 'FIBA', 'FEC')").arg(sq));
         AggiornaSquadreEstere(2008);
-        EXPECT_EQ(conta("Coppe_", "Compet = 'EUR'"), 24);
-        EXPECT_EQ(conta("Squadre_", "Serie = 'EU'"), 20);
-        EXPECT_EQ(conta("Coppe_", "Compet = 'ULE'"), 2);
-        EXPECT_EQ(conta("Squadre_", "Serie IN ('ULE', 'FIBA')"), 0);
+        EXPECT_EQ(conta(TabCoppe, "Compet = 'EUR'"), 24);
+        EXPECT_EQ(conta(TabSquadre, "Serie = 'EU'"), 20);
+        EXPECT_EQ(conta(TabCoppe, "Compet = 'ULE'"), 2);
+        EXPECT_EQ(conta(TabSquadre, "Serie IN ('ULE', 'FIBA')"), 0);
     });
     // The same seed draws the same clubs.
     std::vector<std::vector<int>> estratti;

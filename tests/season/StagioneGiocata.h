@@ -2,6 +2,7 @@
 // A season of the generated base at its end, for the
 // season end's tests: every play-off and play-out series that decides a
 // move written with its winner, and the Serie A cup of the season.
+#include "core/Schema.h"
 #include "support/FixturePlayoff.h"
 
 #include <QString>
@@ -19,13 +20,12 @@ class Stagione {
 public:
     // The base's roll of honour and European entries, as a new career copies them.
     explicit Stagione(FixturePlayoff& t) : t_(t) {
-        for (const char* stem : {"Albo_", "Coppe_"})
-            t_.f.sav().exec(QStringLiteral("INSERT INTO %1 SELECT * FROM base.%2BASE")
-                                .arg(t_.f.tab(QLatin1String(stem)), QString::fromLatin1(stem).toUpper()));
+        for (const TabellaDiCarriera& t : {TabAlbo, TabCoppe})
+            t_.f.sav().exec(QStringLiteral("INSERT INTO %1 SELECT * FROM base.%2").arg(t_.f.tab(t), t.definizione().modello));
     }
     int c(const char* girone, int posizione) { return t_.club(QLatin1String(girone), posizione); }
     void serie(const char* codice, int progr, int casa, int ospiti, int passa) {
-        t_.f.inserisci(t_.f.tab("Playoff_"),
+        t_.f.inserisci(t_.f.tab(TabSeriePlayoff),
                        {{"Serie", codice}, {"Progr", progr}, {"Casa", casa}, {"Ospiti", ospiti}, {"V", 3}, {"P", 1}, {"Passa", passa}});
     }
     void tabellone() {
@@ -55,7 +55,7 @@ public:
         t_.f.partita("2008-01-17", "CIS", c("A", 1), c("A", 4), 80, 70);
         t_.f.partita("2008-01-17", "CIS", c("A", 3), c("A", 2), 70, 80);
         t_.f.partita("2008-01-18", "CIF", c("A", 1), c("A", 2), 90, 85);
-        t_.f.inserisci(t_.f.tab("Albo_"), {{"Serie", "CI"}, {"Anno", "2008"}, {"Id", c("A", 1)}});
+        t_.f.inserisci(t_.f.tab(TabAlbo), {{"Serie", "CI"}, {"Anno", "2008"}, {"Id", c("A", 1)}});
     }
     // Where every slot's club comes from and goes.
     struct Movimento {

@@ -28,7 +28,7 @@ protected:
     void TearDown() override { RicollegaLogica(); }
     // The season end of 2008 with `fatto` the last step done.
     void segna(PassoFineStagione fatto) {
-        fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'FINESTAGIONE'").arg(fx.tab(QStringLiteral("Tab_"))));
+        fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'FINESTAGIONE'").arg(fx.tab(TabImpostazioni)));
         fx.impostazione(QStringLiteral("FINESTAGIONE"), QStringLiteral("2008"), QString::number(static_cast<int>(fatto)),
                         QStringLiteral("Fine stagione"));
     }
@@ -49,13 +49,13 @@ protected:
         return r;
     }
     void imposta(int id, const QString& campi, const Parametri& p = {}) {
-        fx.sav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = %3").arg(fx.tab(QStringLiteral("Giocatori_")), campi).arg(id), p);
+        fx.sav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = %3").arg(fx.tab(TabGiocatori), campi).arg(id), p);
     }
     void soldi(int club, double migliaia) {
-        fx.sav().exec(QStringLiteral("UPDATE %1 SET Soldi = ? WHERE Id = ?").arg(fx.tab(QStringLiteral("Squadre_"))), {migliaia, club});
+        fx.sav().exec(QStringLiteral("UPDATE %1 SET Soldi = ? WHERE Id = ?").arg(fx.tab(TabSquadre)), {migliaia, club});
     }
     double soldi(int club) {
-        return fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(fx.tab(QStringLiteral("Squadre_"))), {club}).toDouble();
+        return fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(fx.tab(TabSquadre)), {club}).toDouble();
     }
     FixtureCarriera fx;
 };

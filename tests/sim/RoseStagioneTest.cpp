@@ -34,7 +34,7 @@ TEST(RoseStagioneSimulatore, SquadsOfTheLeaguesLevelsPoolsAndTheBestFreePlayer) 
     LivelloMercato(fx, 61, 730, 730);
     LivelloMercato(fx, 70, 640, 640);
     for (int i = 0; i < 12; ++i)
-        fx.sav().exec(QStringLiteral("UPDATE %1 SET Forza = ? WHERE Id = ?").arg(fx.tab("Giocatori_")), {900 - 10 * i, 100 + i});
+        fx.sav().exec(QStringLiteral("UPDATE %1 SET Forza = ? WHERE Id = ?").arg(fx.tab(TabGiocatori)), {900 - 10 * i, 100 + i});
     fx.squadra(995, "Svincolati", "", "SVIN");
     fx.squadra(999, "Liberi", "", "SVIN");
     fx.giocatore(700, 995, "PM", 830);

@@ -50,7 +50,7 @@ TEST_F(Squadra, CampRaisesHealthyPlayersByTheirBandAndBooksThePrice) {
     EXPECT_EQ(campo(43, "Forma"), 100);  // 950 - 50 = 900: not above 900
     EXPECT_EQ(flag(), 1);
     EXPECT_DOUBLE_EQ(soldi(), 4700);
-    EXPECT_EQ(f.conta("Finanze_7", "Tipo = 'Ritiri' AND Importo = -300"), 1);
+    EXPECT_EQ(f.conta(TabFinanze(7), "Tipo = 'Ritiri' AND Importo = -300"), 1);
     // Once a month.
     EXPECT_FALSE(RitiroDisponibile());
     EXPECT_FALSE(EseguiRitiro(4));
@@ -63,7 +63,7 @@ TEST_F(Squadra, CampRaisesHealthyPlayersByTheirBandAndBooksThePrice) {
     EXPECT_EQ(campo(43, "Forza"), 703);
     f.sav().exec("UPDATE UTENTI SET Allenamento = 0");
     EXPECT_TRUE(EseguiRitiro(4));
-    EXPECT_EQ(f.conta("Finanze_7", "Tipo = 'Ritiri' AND Importo = -120"), 1);
+    EXPECT_EQ(f.conta(TabFinanze(7), "Tipo = 'Ritiri' AND Importo = -120"), 1);
     EXPECT_EQ(flag(), 1);
     EXPECT_FALSE(EseguiRitiro(5));
 }
@@ -108,7 +108,7 @@ TEST_F(Squadra, TherapyPriceAndDaysByTypeAndPhysio) {
     EXPECT_EQ(GiorniTerapia(2, 3), 7);
     EXPECT_EQ(GiorniTerapia(1, 1), 1);
     EXPECT_EQ(GiorniTerapia(3, 4), 15);
-    EXPECT_EQ(f.conta("Finanze_7", "Tipo = 'Terapie Recupero'"), 4);
+    EXPECT_EQ(f.conta(TabFinanze(7), "Tipo = 'Terapie Recupero'"), 4);
     EXPECT_EQ(DomandaTerapia("Rossi", 2), "Volete avviare la terapia di recupero per Rossi pagando una somma di 70.000?");
     EXPECT_FALSE(AvviaTerapia(1));  // not injured
     f.sav().exec("UPDATE Giocatori_7 SET DATAINF = '2007-11-20', TIPOINF = 2 WHERE Id = 7");
@@ -118,7 +118,7 @@ TEST_F(Squadra, TherapyPriceAndDaysByTypeAndPhysio) {
 
 TEST_F(Squadra, EveryInjuredPlayerIsListedWithHisInjuryAndBar) {
     f.sav().exec("DELETE FROM Calendario_7 WHERE PF = 0 AND Data < '2007-12-02'");  // today: 2 December
-    f.inserisci("Tab_7", {{"Chiave", "INFO"}, {"Valore", "3"}, {"Formula", "Stiramento"}});
+    f.inserisci(TabImpostazioni(7), {{"Chiave", "INFO"}, {"Valore", "3"}, {"Formula", "Stiramento"}});
     for (int i = 0; i < 6; ++i)
         f.giocatore(60 + i, 3, "G", 700, {{"TIPOINF", 3}, {"DATAINF", "2007-12-12"}, {"Nascita", i == 0 ? "USA" : "ITA"}});
     const auto v = CaricaInfortunati();
@@ -148,14 +148,14 @@ TEST_F(Squadra, ProgrammeSavedTwiceWritesTheSameRowsAndASeventhDayIsRefused) {
     const std::vector<int> settimana{0, 0, 5, 10};
     ASSERT_TRUE(SalvaSettimana(settimana));
     ASSERT_TRUE(SalvaSettimana(settimana));
-    EXPECT_EQ(f.conta("Tab_7", "Chiave = 'ALLENA'"), 4);
-    EXPECT_EQ(f.conta("Tab_7", "Chiave = 'ALLENA' AND Valore = '3' AND Formula = '5'"), 1);
+    EXPECT_EQ(f.conta(TabImpostazioni(7), "Chiave = 'ALLENA'"), 4);
+    EXPECT_EQ(f.conta(TabImpostazioni(7), "Chiave = 'ALLENA' AND Valore = '3' AND Formula = '5'"), 1);
     EXPECT_EQ(CaricaSettimana(), settimana);
     EXPECT_FALSE(SalvaSettimana({1, 2, 3, 4, 5, 6, 7}));
     EXPECT_FALSE(SalvaSettimana({11}));
     EXPECT_EQ(CaricaSettimana(), settimana);
     EXPECT_TRUE(SalvaSettimana({}));
-    EXPECT_EQ(f.conta("Tab_7", "Chiave = 'ALLENA'"), 0);
+    EXPECT_EQ(f.conta(TabImpostazioni(7), "Chiave = 'ALLENA'"), 0);
 
     // Rows that break the rules: a gap, an unknown scheme.
     f.impostazione("ALLENA", "4", "9");

@@ -37,21 +37,21 @@ protected:
     void gioc(int id, int club, const char* ruolo, double forza, int forma = 100, const char* stato = "ITA") {
         f.giocatore(id, club, QString::fromLatin1(ruolo), forza, {{"Forma", forma}, {"Stato", QString::fromLatin1(stato)}});
     }
-    int posiz(int id) { return f.valore(QStringLiteral("SELECT Posiz FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")), {id}).toInt(); }
-    int64_t rowid(int id) { return f.valore(QStringLiteral("SELECT rowid FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")), {id}).toLong(); }
+    int posiz(int id) { return f.valore(QStringLiteral("SELECT Posiz FROM %1 WHERE Id = ?").arg(f.tab(TabGiocatori)), {id}).toInt(); }
+    int64_t rowid(int id) { return f.valore(QStringLiteral("SELECT rowid FROM %1 WHERE Id = ?").arg(f.tab(TabGiocatori)), {id}).toLong(); }
     // A match's update of the player's row, as the match writes it.
     void dopoLaPartita(int id, int variazione, float estrazione, bool riposo) {
         Assegnazioni a;
         AssegnaForza(a, variazione);
         AssegnaForma(a, estrazione, riposo);
-        ScriviRigaRosa(f.sav(), f.tab("Giocatori_"), rowid(id), a);
+        ScriviRigaRosa(f.sav(), f.tab(TabGiocatori), rowid(id), a);
     }
     // Each club's match sheet from the line-ups' copy of the table is the one
     // read from the table itself (the flags' read, which never uses the copy).
     void schedeComeLette(const std::vector<int>& club, const std::string& nome) {
         for (int id : club) {
             std::vector<GiocatoreScheda> copia;
-            ASSERT_TRUE(GiocatoriScheda(f.sav(), f.tab("Giocatori_"), id, copia)) << nome;
+            ASSERT_TRUE(GiocatoriScheda(f.sav(), f.tab(TabGiocatori), id, copia)) << nome;
             const std::vector<GiocatoreScheda> letti = LeggiSquadraScheda(f.sav(), 7, id, {}, true).Giocatori;
             ASSERT_EQ(copia.size(), letti.size()) << nome << ", club " << id;
             for (size_t i = 0; i < copia.size(); ++i) {
@@ -81,11 +81,11 @@ protected:
         sqlite3_trace_v2(f.sav().handle(), 0, nullptr, nullptr);
         return letture;
     }
-    int squadraDi(int id) { return f.valore(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")), {id}).toInt(); }
+    int squadraDi(int id) { return f.valore(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(f.tab(TabGiocatori)), {id}).toInt(); }
     // Slot → player id for a club.
     std::map<int, int> schieramento(int club) {
         std::map<int, int> r;
-        Cursore c = f.sav().query(QStringLiteral("SELECT Posiz, Id FROM %1 WHERE Squadra = ?").arg(f.tab("Giocatori_")), {club});
+        Cursore c = f.sav().query(QStringLiteral("SELECT Posiz, Id FROM %1 WHERE Squadra = ?").arg(f.tab(TabGiocatori)), {club});
         while (c.next()) {
             EXPECT_EQ(r.count(c.valore(0).toInt()), 0u) << "slot twice: " << c.valore(0).toInt();
             r[c.valore(0).toInt()] = c.valore(1).toInt();
@@ -127,13 +127,13 @@ TEST_F(Formazione, APlayerCutToMakeRoomLeavesAsEveryReleaseDoes) {
         const int debole = primo + 23;
         EXPECT_EQ(squadraDi(debole), 999) << club;
         EXPECT_EQ(posiz(debole), 0) << club;
-        EXPECT_EQ(f.conta(f.tab("Trasferimenti_"), QStringLiteral("Gioc = ? AND Da = ? AND A = 999 AND Cifra = 0"), {debole, club}), 1)
+        EXPECT_EQ(f.conta(f.tab(TabTrasferimenti), QStringLiteral("Gioc = ? AND Da = ? AND A = 999 AND Cifra = 0"), {debole, club}), 1)
             << club;
     }
-    EXPECT_EQ(f.conta(f.tab("Trasferimenti_")), 2);
-    ASSERT_EQ(f.conta(f.tab("News_")), 1);
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT Oggetto FROM %1").arg(f.tab("News_"))).toString(), "Giocatore svincolato");
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT Descrizione FROM %1").arg(f.tab("News_"))).toString(),
+    EXPECT_EQ(f.conta(f.tab(TabTrasferimenti)), 2);
+    ASSERT_EQ(f.conta(f.tab(TabNews)), 1);
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT Oggetto FROM %1").arg(f.tab(TabNews))).toString(), "Giocatore svincolato");
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT Descrizione FROM %1").arg(f.tab(TabNews))).toString(),
               QString::fromUtf8(
                   "Il giocatore Giocatore 323 è stato svincolato per fare posto in rosa: la squadra non può avere più di 18 giocatori."));
 }
@@ -204,7 +204,7 @@ TEST_F(Formazione, TheDaysLineUpsAreEachClubsOwnOnEqualStrengthsAndOnAStrengthTh
         return std::pair(schieramento(kClub), schieramento(51));
     };
     const auto unaAllaVolta = [&] {
-        f.sav().exec(QStringLiteral("UPDATE %1 SET Posiz = 0").arg(f.tab("Giocatori_")));
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Posiz = 0").arg(f.tab(TabGiocatori)));
         ImpostaFormazione(kClub);
         ImpostaFormazione(51);
         return std::pair(schieramento(kClub), schieramento(51));
@@ -222,8 +222,8 @@ TEST_F(Formazione, TheDaysLineUpsAreEachClubsOwnOnEqualStrengthsAndOnAStrengthTh
     EXPECT_EQ(posiz(18), 7);
 
     // A strength stored as a text sorts above every number, as the database sorts it.
-    f.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 'n.d.' WHERE Id = 11").arg(f.tab("Giocatori_")));
-    f.sav().exec(QStringLiteral("UPDATE %1 SET Posiz = 0").arg(f.tab("Giocatori_")));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 'n.d.' WHERE Id = 11").arg(f.tab(TabGiocatori)));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Posiz = 0").arg(f.tab(TabGiocatori)));
     const auto conTesto = giornata();
     EXPECT_EQ(conTesto, unaAllaVolta());
     EXPECT_EQ(conTesto.second.at(1), 11);
@@ -240,7 +240,7 @@ TEST_F(Formazione, PlayersStoredOutOfIdOrderComeInIdOrderWhereverTheOrderShows) 
     ImpostaFormazioni({51});  // 25 players: 7 of the weakest go
     std::vector<int> copia, tabella, ids;
     std::vector<GiocatoreScheda> scheda;
-    ASSERT_TRUE(GiocatoriScheda(f.sav(), f.tab("Giocatori_"), 51, scheda));
+    ASSERT_TRUE(GiocatoriScheda(f.sav(), f.tab(TabGiocatori), 51, scheda));
     for (const GiocatoreScheda& g : scheda) copia.push_back(g.Id);
     for (const GiocatoreScheda& g : LeggiSquadraScheda(f.sav(), 7, 51, {}, true).Giocatori) tabella.push_back(g.Id);
     for (int id = 1; id <= 5; ++id) ids.push_back(id);
@@ -258,8 +258,8 @@ TEST_F(Formazione, PlayersStoredOutOfIdOrderComeInIdOrderWhereverTheOrderShows) 
     EXPECT_EQ(posiz(39), 2);
     // An Id that is no whole number sorts as the database sorts it: the
     // copy leaves the sheet to the table.
-    f.sav().exec(QStringLiteral("UPDATE %1 SET Id = '3 bis' WHERE Id = 3").arg(f.tab("Giocatori_")));
-    EXPECT_FALSE(GiocatoriScheda(f.sav(), f.tab("Giocatori_"), 51, scheda));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Id = '3 bis' WHERE Id = 3").arg(f.tab(TabGiocatori)));
+    EXPECT_FALSE(GiocatoriScheda(f.sav(), f.tab(TabGiocatori), 51, scheda));
     const std::vector<GiocatoreScheda> letti = LeggiSquadraScheda(f.sav(), 7, 51, {}, false).Giocatori;
     ASSERT_EQ(letti.size(), ids.size());
     EXPECT_EQ(letti.back().Cognome, "Giocatore 3");  // a text after every number
@@ -284,7 +284,7 @@ TEST_F(Formazione, BetweenTwoDaysEveryKindOfChangeGivesTheLineUpsWorkedOutFromSc
     for (int i = 0; i < 100; ++i) gioc(1000 + i, 999, "C", 700);
     ctx().SquadraCurata = true;
     const std::vector<int> club{kClub, 51, 52, 53};
-    const QString g = f.tab("Giocatori_");
+    const QString g = f.tab(TabGiocatori);
     const auto esegui = [&](const QString& sql) { f.sav().exec(sql.arg(g)); };
     const std::pair<const char*, std::function<void()>> casi[] = {
         {"nothing changed", [] {}},
@@ -294,7 +294,7 @@ TEST_F(Formazione, BetweenTwoDaysEveryKindOfChangeGivesTheLineUpsWorkedOutFromSc
         {"a new player", [&] { gioc(8, kClub, "C", 990); }},
         {"a player removed", [&] { esegui("DELETE FROM %1 WHERE Id = 8"); }},
         {"another role", [&] { esegui("UPDATE %1 SET Ruolo = 'G' WHERE Id = 11"); }},
-        {"the club's country", [&] { f.sav().exec(QStringLiteral("UPDATE %1 SET Stato = 'USA' WHERE Id = 50").arg(f.tab("Squadre_"))); }},
+        {"the club's country", [&] { f.sav().exec(QStringLiteral("UPDATE %1 SET Stato = 'USA' WHERE Id = 50").arg(f.tab(TabSquadre))); }},
         {"a player's country", [&] { esegui("UPDATE %1 SET Stato = 'USA' WHERE Id = 7"); }},
         {"places written by another hand", [&] { esegui("UPDATE %1 SET Posiz = 0 WHERE Squadra = 52"); }},
         {"a day undone after its line-ups, then a small change",
@@ -372,10 +372,10 @@ TEST_F(Formazione, TheNextDayReadsOnlyTheRowsWrittenSince) {
     quintetto(1, kClub, 900);
     quintetto(11, 51, 900);
     ImpostaFormazioni({kClub, 51});
-    f.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 950 WHERE Id = 5").arg(f.tab("Giocatori_")));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 950 WHERE Id = 5").arg(f.tab(TabGiocatori)));
     const std::vector<std::string> letture = lettureDellaRosa([] { ImpostaFormazioni({kClub, 51}); });
     const std::string rowid =
-        std::to_string(f.valore(QStringLiteral("SELECT rowid FROM %1 WHERE Id = 5").arg(f.tab("Giocatori_"))).toLong());
+        std::to_string(f.valore(QStringLiteral("SELECT rowid FROM %1 WHERE Id = 5").arg(f.tab(TabGiocatori))).toLong());
     ASSERT_EQ(letture.size(), 1u);
     const std::string attesa = "WHERE rowid IN (" + rowid + ")";
     EXPECT_EQ(letture[0].substr(letture[0].size() - std::min(attesa.size(), letture[0].size())), attesa) << letture[0];
@@ -410,10 +410,10 @@ TEST_F(Formazione, AMatchsUpdateToldToTheLineUpsIsNotReadAgain) {
 // single row, as a count by Id would, with the rows written since read first.
 TEST_F(Formazione, TheLineUpsCopyTellsWhetherEachPlayerHasASingleRow) {
     quintetto(1, kClub, 900);
-    const QString g = f.tab("Giocatori_");
+    const QString g = f.tab(TabGiocatori);
     const auto esegui = [&](const QString& sql) { f.sav().exec(sql.arg(g)); };
     ImpostaFormazioni({kClub});
-    EXPECT_EQ(UnaRigaPerGiocatore(f.sav(), QStringLiteral("Giocatori_99"), {1}), std::nullopt);
+    EXPECT_EQ(UnaRigaPerGiocatore(f.sav(), TabGiocatori(99), {1}), std::nullopt);
     const std::pair<const char*, std::function<void()>> casi[] = {
         {"as read", [] {}},
         {"a second row", [&] { esegui("INSERT INTO %1 SELECT * FROM %1 WHERE Id = 2"); }},
@@ -447,7 +447,7 @@ TEST_F(Formazione, AComputerClubIsHealedOnceThenGetsGeneratedPlayers) {
     gioc(5, kClub, "C", 860, 0);
     ImpostaFormazione(kClub);
     EXPECT_TRUE(ctx().SquadraCurata);
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT Forma FROM %1 WHERE Id = 5").arg(f.tab("Giocatori_"))).toInt(), 100);
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT Forma FROM %1 WHERE Id = 5").arg(f.tab(TabGiocatori))).toInt(), 100);
     EXPECT_EQ(posiz(5), 5);
 
     gioc(11, 51, "PM", 900);
@@ -457,8 +457,8 @@ TEST_F(Formazione, AComputerClubIsHealedOnceThenGetsGeneratedPlayers) {
     ImpostaFormazione(51);
     const auto s = schieramento(51);
     ASSERT_EQ(s.size(), 5u);
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT Ruolo FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")), {s.at(5)}).toString(), "C");
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT Forza FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")), {s.at(5)}).toInt(), 500);
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT Ruolo FROM %1 WHERE Id = ?").arg(f.tab(TabGiocatori)), {s.at(5)}).toString(), "C");
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT Forza FROM %1 WHERE Id = ?").arg(f.tab(TabGiocatori)), {s.at(5)}).toInt(), 500);
 
     // Eighteen players, none able to play centre: the place stays open.
     f.squadra(52, "Tori", "Torino", "C1A");
@@ -467,7 +467,7 @@ TEST_F(Formazione, AComputerClubIsHealedOnceThenGetsGeneratedPlayers) {
     const auto t = schieramento(52);
     EXPECT_EQ(t.count(5), 0u);
     EXPECT_EQ(t.size(), 18u);
-    EXPECT_EQ(f.conta(f.tab("Giocatori_"), "Squadra = 52"), 18);
+    EXPECT_EQ(f.conta(f.tab(TabGiocatori), "Squadra = 52"), 18);
 }
 
 TEST_F(Formazione, TheUsersClubIsNeitherHealedNorFilledWhileTheFlagIsClear) {
@@ -480,11 +480,11 @@ TEST_F(Formazione, TheUsersClubIsNeitherHealedNorFilledWhileTheFlagIsClear) {
     EXPECT_FALSE(ctx().SquadraCurata);
     EXPECT_EQ(posiz(5), 6);  // unfit, on the bench after the four
     EXPECT_EQ(schieramento(3).count(5), 0u);
-    EXPECT_EQ(f.conta(f.tab("Giocatori_"), "Squadra = 3"), 5);
+    EXPECT_EQ(f.conta(f.tab(TabGiocatori), "Squadra = 3"), 5);
 
     ctx().SquadraCurata = true;  // now it gets a generated centre like any club
     ImpostaFormazione(3);
-    EXPECT_EQ(f.conta(f.tab("Giocatori_"), "Squadra = 3"), 6);
+    EXPECT_EQ(f.conta(f.tab(TabGiocatori), "Squadra = 3"), 6);
     EXPECT_EQ(schieramento(3).count(5), 1u);
 }
 
@@ -494,10 +494,10 @@ TEST_F(Formazione, AnEmptyOrTinyClubEndsWithAFullFiveAndThePoolsAreLeftAlone) {
     ImpostaFormazione(kClub);
     const auto s = schieramento(kClub);
     for (int p = 1; p <= 5; ++p) EXPECT_EQ(s.count(p), 1u) << p;
-    EXPECT_EQ(f.conta(f.tab("Giocatori_"), "Squadra = ?", {kClub}), 5);  // one of its own plus four generated
+    EXPECT_EQ(f.conta(f.tab(TabGiocatori), "Squadra = ?", {kClub}), 5);  // one of its own plus four generated
 
     ImpostaFormazione(51);  // no players: nothing written
-    EXPECT_EQ(f.conta(f.tab("Giocatori_"), "Squadra = 51"), 0);
+    EXPECT_EQ(f.conta(f.tab(TabGiocatori), "Squadra = 51"), 0);
 
     gioc(90, 999, "PM", 900);
     ImpostaFormazione(999);
@@ -516,7 +516,7 @@ TEST(GiocatoriGenerati, RoleCodesAndTheNewcomerRecord) {
     Cursore c = f.sav().query(
         QStringLiteral("SELECT Squadra, Posiz, Ruolo, Stato, Forza, Forma, Eta, Stipendio, cm, kg, EtaMax, Nazionale, Cognome, "
                        "Nome FROM %1 WHERE Id = ?")
-            .arg(f.tab("Giocatori_")),
+            .arg(f.tab(TabGiocatori)),
         {id});
     ASSERT_TRUE(c.next());
     EXPECT_EQ(c["Squadra"].toInt(), 50);

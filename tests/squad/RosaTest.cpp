@@ -49,7 +49,7 @@ TEST_F(RosaLogica, GridRowsInDepthOrderWithTheirFigures) {
     EXPECT_EQ(righe[0].spec, "R3");
     EXPECT_EQ(righe[0].nascita, "USA");
     EXPECT_EQ(righe[1].morale, "=");
-    EXPECT_EQ(f.conta("Tab_7", "Chiave = 'MORALE'"), 7);  // the references are stored once
+    EXPECT_EQ(f.conta(TabImpostazioni(7), "Chiave = 'MORALE'"), 7);  // the references are stored once
     EXPECT_TRUE(CaricaRosa(4, false)[0].morale.isEmpty());
     EXPECT_EQ(StipendioAnnuo(12500), 450000);
 
@@ -77,7 +77,7 @@ TEST_F(RosaLogica, RowsTwoAndNineSwapAsOneWriteOrNotAtAll) {
     // two players is placed first, he joins the other on a place; the write
     // refused is the later one, that moves the other to the place left free.
     test::RifiutaScrittura(
-        f.sav(), QStringLiteral("UPDATE OF Posiz"), QStringLiteral("Giocatori_7"),
+        f.sav(), QStringLiteral("UPDATE OF Posiz"), TabGiocatori(7),
         QStringLiteral("NOT EXISTS (SELECT 1 FROM Giocatori_7 WHERE Squadra = 3 AND Posiz = NEW.Posiz AND Id <> NEW.Id)"));
     EXPECT_THROW(ScambiaGiocatori(1, 0, 2, 1), ErroreDb);
     EXPECT_EQ(posiz(1), 1);
@@ -369,7 +369,7 @@ TEST(StatisticheRosa, CellTexts) {
 TEST_F(RosaLogica, StatisticsFollowTheGridAndTheCupViewTakesEveryPlayer) {
     f.sav().exec("UPDATE Giocatori_7 SET PG = 12, PT = 183, T2 = 60, S2 = 33 WHERE Id = 2");
     f.sav().exec("UPDATE Giocatori_7 SET DATAINF = '2007-11-20' WHERE Id = 4");
-    f.inserisci("Giocatori_Coppe_7", {{"Id", 2}, {"PG", 2}, {"PT", 21}, {"T2", 0}, {"S2", 0}});
+    f.inserisci(TabGiocatoriCoppe(7), {{"Id", 2}, {"PG", 2}, {"PT", 21}, {"T2", 0}, {"S2", 0}});
     const auto lega = CaricaStatistiche(3, false);
     ASSERT_EQ(lega.size(), 6u);
     EXPECT_EQ(lega[1].id, 2);

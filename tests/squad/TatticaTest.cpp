@@ -19,7 +19,7 @@ class TatticaTest : public ::testing::Test {
 protected:
     void riga(const RigaTattica& r) {
         f.sav().exec("DELETE FROM Tattica_7");
-        f.inserisci("Tattica_7", {{"Offensivo", r.offensivo}, {"tiro3punti", r.tre}, {"difesa", r.difesa}});
+        f.inserisci(TabTattica(7), {{"Offensivo", r.offensivo}, {"tiro3punti", r.tre}, {"difesa", r.difesa}});
     }
     RigaTattica letta() {
         Cursore c = f.sav().query("SELECT Offensivo, tiro3punti, difesa FROM Tattica_7");
@@ -71,12 +71,12 @@ TEST_F(TatticaTest, LoadAndSaveCases) {
 
 TEST_F(TatticaTest, AMissingRowComesBackFromTheTemplateWithoutAGoToRole) {
     f.inserisci("base.TATTICA_BASE", {{"Offensivo", 2}, {"tiro3punti", 1}, {"difesa", "23"}});
-    ASSERT_EQ(f.conta("Tattica_7"), 0);
+    ASSERT_EQ(f.conta(TabTattica(7)), 0);
     const Tattica t = CaricaTattica();
     EXPECT_TRUE(t.trePunti);
     EXPECT_EQ(t.difesa, "23");
     EXPECT_EQ(t.offensivo, NessunTerminale);
-    EXPECT_EQ(f.conta("Tattica_7"), 1);
+    EXPECT_EQ(f.conta(TabTattica(7)), 1);
     // Without a template either, a plain man-to-man row.
     f.sav().exec("DELETE FROM Tattica_7");
     f.sav().exec("DELETE FROM base.TATTICA_BASE");

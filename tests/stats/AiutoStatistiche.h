@@ -6,15 +6,15 @@
 
 namespace corvana::test {
 
-// Sets columns of a player's row in `stem` ("Giocatori_", "Giocatori_Coppe_"),
-// adding the cup row when the player has none.
-inline void Statistiche(FixtureCarriera& f, int id, const Campi& campi, const QString& stem = QStringLiteral("Giocatori_")) {
-    if (stem != QLatin1String("Giocatori_") && f.conta(f.tab(stem), QStringLiteral("Id = ?"), {id}) == 0) {
+// Sets columns of a player's row in `tabella` (TabGiocatori,
+// TabGiocatoriCoppe), adding the cup row when the player has none.
+inline void Statistiche(FixtureCarriera& f, int id, const Campi& campi, const TabellaDiCarriera& tabella = TabGiocatori) {
+    if (tabella.stem() != TabGiocatori.stem() && f.conta(f.tab(tabella), QStringLiteral("Id = ?"), {id}) == 0) {
         Campi c{{"Id", id}};
         for (const char* s :
              {"PG", "MINU", "PT", "VAL", "T2", "S2", "T3", "S3", "TLT", "TLS", "A", "RI", "PR", "PP", "F", "FS", "ST", "VOTO", "MVP"})
             c.emplace_back(QString::fromLatin1(s), 0);
-        f.inserisci(f.tab(stem), c);
+        f.inserisci(f.tab(tabella), c);
     }
     QStringList set;
     Parametri p;
@@ -23,7 +23,7 @@ inline void Statistiche(FixtureCarriera& f, int id, const Campi& campi, const QS
         p.push_back(v);
     }
     p.push_back(id);
-    f.sav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = ?").arg(f.tab(stem), set.join(u',')), p);
+    f.sav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = ?").arg(f.tab(tabella), set.join(u',')), p);
 }
 
 // An archived stint: the statistics given, the rest 0.
@@ -36,7 +36,7 @@ inline void Archivio(FixtureCarriera& f, int id, const QString& serie, int anno,
             if (n.compare(QLatin1String(s), Qt::CaseInsensitive) == 0) v = x;
         c.emplace_back(QString::fromLatin1(s), v);
     }
-    f.inserisci(f.tab(QStringLiteral("Giocatori_Storico_")), c);
+    f.inserisci(f.tab(TabGiocatoriStorico), c);
 }
 
 }  // namespace corvana::test

@@ -15,7 +15,7 @@ class AlboOnoreTest : public ::testing::Test {
 protected:
     FixtureCarriera f;
     void albo(const char* serie, int anno, int id) {
-        f.inserisci(f.tab("Albo_"), {{"Serie", serie}, {"Anno", QString::number(anno)}, {"Id", id}, {"Player", 0}});
+        f.inserisci(f.tab(TabAlbo), {{"Serie", serie}, {"Anno", QString::number(anno)}, {"Id", id}, {"Player", 0}});
     }
     // `n` winners of "A" from 1990, one club per year among `club`.
     void vincitori(int n, const std::vector<int>& club) {

@@ -123,14 +123,14 @@ TEST_F(Migliori, StintsClosedThisSeasonInTheSameLeagueAddUp) {
 }
 
 TEST_F(Migliori, ACupRanksOnlyThePlayersOfItsEntrants) {
-    f.inserisci(f.tab("Coppe_"), {{"Id", 601}, {"Compet", "EUR"}});
-    f.inserisci(f.tab("Coppe_"), {{"Id", 4}, {"Compet", "ULE"}});
-    Statistiche(f, 16, {{"PG", 4}, {"PT", 80}, {"S2", 7}, {"T2", 9}}, "Giocatori_Coppe_");
-    Statistiche(f, 17, {{"PG", 2}, {"PT", 10}}, "Giocatori_Coppe_");  // not more than the qualifier (2)
-    Statistiche(f, 7, {{"PG", 3}, {"PT", 45}}, "Giocatori_Coppe_");
-    Statistiche(f, 1, {{"PG", 6}, {"PT", 300}}, "Giocatori_Coppe_");  // his club is not entered
-    Statistiche(f, 16, {{"PG", 20}, {"PT", 900}});                    // league figures do not count
-    Archivio(f, 16, "COP", 2007, 4, 1, {{"PG", 9}, {"PT", 500}});     // cup stints do not say which cup
+    f.inserisci(f.tab(TabCoppe), {{"Id", 601}, {"Compet", "EUR"}});
+    f.inserisci(f.tab(TabCoppe), {{"Id", 4}, {"Compet", "ULE"}});
+    Statistiche(f, 16, {{"PG", 4}, {"PT", 80}, {"S2", 7}, {"T2", 9}}, TabGiocatoriCoppe);
+    Statistiche(f, 17, {{"PG", 2}, {"PT", 10}}, TabGiocatoriCoppe);  // not more than the qualifier (2)
+    Statistiche(f, 7, {{"PG", 3}, {"PT", 45}}, TabGiocatoriCoppe);
+    Statistiche(f, 1, {{"PG", 6}, {"PT", 300}}, TabGiocatoriCoppe);  // his club is not entered
+    Statistiche(f, 16, {{"PG", 20}, {"PT", 900}});                   // league figures do not count
+    Archivio(f, 16, "COP", 2007, 4, 1, {{"PG", 9}, {"PT", 500}});    // cup stints do not say which cup
 
     const ClassificaMigliori eur = ClassificaGiocatori("EUR", kPunti);
     ASSERT_EQ(ids(eur), std::vector<int>{16});
@@ -212,8 +212,8 @@ TEST_F(Migliori, TitlePrefixesNameTheCompetitions) {
 }
 
 TEST_F(Migliori, AFailedBuildIsReportedNotRankedFromAnOldTable) {
-    Statistiche(f, 16, {{"PG", 4}, {"PT", 80}}, "Giocatori_Coppe_");
-    f.inserisci(f.tab("Coppe_"), {{"Id", 601}, {"Compet", "EUR"}});
+    Statistiche(f, 16, {{"PG", 4}, {"PT", 80}}, TabGiocatoriCoppe);
+    f.inserisci(f.tab(TabCoppe), {{"Id", 601}, {"Compet", "EUR"}});
     ASSERT_EQ(ClassificaGiocatori("EUR", kPunti).Righe.size(), 1u);
     f.sav().exec("ALTER TABLE Giocatori_Coppe_7 RENAME TO Altro");
     EXPECT_THROW(ClassificaGiocatori("EUR", kPunti), ErroreDb);

@@ -32,7 +32,7 @@ protected:
                 }
             if (!trovato) c.emplace_back(n, v);
         }
-        f.inserisci(f.tab("Giocatori_Carriera_"), c);
+        f.inserisci(f.tab(TabGiocatoriCarriera), c);
     }
 };
 

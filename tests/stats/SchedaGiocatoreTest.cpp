@@ -32,7 +32,7 @@ protected:
         return r;
     }
     void albo(const char* serie, const char* anno, int id) {
-        f.inserisci(f.tab("Albo_"), {{"Serie", serie}, {"Anno", anno}, {"Id", id}, {"Player", 0}});
+        f.inserisci(f.tab(TabAlbo), {{"Serie", serie}, {"Anno", anno}, {"Id", id}, {"Player", 0}});
     }
     using Righe = std::vector<std::tuple<QString, int, int, int>>;
 };
@@ -43,7 +43,7 @@ TEST_F(SchedaGiocatoreTest, SeasonRowsOfOnePlayer) {
     EXPECT_EQ(righe(), (Righe{{"A", 3, 99999, 0}}));
     EXPECT_EQ(f.valore("SELECT Anno FROM temp.TmpStoricoGiocatore").toInt(), 2007);
     // A cup row without games still adds its row.
-    Statistiche(f, 1, {{"PG", 0}}, "Giocatori_Coppe_");
+    Statistiche(f, 1, {{"PG", 0}}, TabGiocatoriCoppe);
     PreparaStoricoGiocatore(1, false);
     EXPECT_EQ(righe(), (Righe{{"A", 3, 99999, 0}, {"COP", 3, 99999, 0}}));
 

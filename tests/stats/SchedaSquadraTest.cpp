@@ -23,10 +23,10 @@ protected:
         for (int i = 0; i < n; ++i) f.giocatore(primo + i, id, "G", forza, {{"Posiz", i + 1}});
     }
     void albo(const char* serie, const char* anno, int id) {
-        f.inserisci(f.tab("Albo_"), {{"Serie", serie}, {"Anno", anno}, {"Id", id}, {"Player", 0}});
+        f.inserisci(f.tab(TabAlbo), {{"Serie", serie}, {"Anno", anno}, {"Id", id}, {"Player", 0}});
     }
     void storico(int id, int anno, const char* comp, const char* piaz) {
-        f.inserisci(f.tab("Squadre_Storico_"), {{"Id", id}, {"Anno", anno}, {"Comp", comp}, {"piaz", piaz}});
+        f.inserisci(f.tab(TabSquadreStorico), {{"Id", id}, {"Anno", anno}, {"Comp", comp}, {"piaz", piaz}});
     }
 };
 
@@ -104,9 +104,9 @@ TEST_F(SchedaSquadraTest, SummaryRecordAndHeadToHead) {
     EXPECT_EQ(naz.Posizione, "");
     EXPECT_EQ(naz.LogoSerie, "Graphics\\Competizioni\\Comp_FIBA.gif");
     Statistiche(f, 16, {{"PG", 20}, {"VAL", 400}});
-    Statistiche(f, 16, {{"PG", 2}, {"VAL", 30}}, "Giocatori_Coppe_");
+    Statistiche(f, 16, {{"PG", 2}, {"VAL", 30}}, TabGiocatoriCoppe);
     EXPECT_EQ(CaricaRiepilogoSquadra(601).Mvp, "");  // not entered in a cup this season
-    f.inserisci(f.tab("Coppe_"), {{"Id", 601}, {"Compet", "EUR"}});
+    f.inserisci(f.tab(TabCoppe), {{"Id", 601}, {"Compet", "EUR"}});
     const RiepilogoSquadra estero = CaricaRiepilogoSquadra(601);
     EXPECT_EQ(estero.Mvp, "Giocatore 16 (15,0 Val)");
     EXPECT_EQ(estero.Posizione, "");
@@ -159,7 +159,7 @@ TEST_F(SchedaSquadraTest, RosterAddsTheCupToTheLeagueAndTotalsOverTheMostGames) 
     f.sav().exec("UPDATE Giocatori_7 SET Nascita = 'USA', spec = 'R3', DATAINF = '2007-11-30' WHERE Id = 1");
     Statistiche(
         f, 1, {{"PG", 20}, {"PT", 300}, {"RI", 100}, {"S2", 5}, {"T2", 10}, {"S3", 0}, {"T3", 0}, {"TLS", 7}, {"TLT", 13}, {"MINU", 500}});
-    Statistiche(f, 1, {{"PG", 4}, {"PT", 60}, {"RI", 20}, {"S2", 2}, {"T2", 4}, {"MINU", 100}}, "Giocatori_Coppe_");
+    Statistiche(f, 1, {{"PG", 4}, {"PT", 60}, {"RI", 20}, {"S2", 2}, {"T2", 4}, {"MINU", 100}}, TabGiocatoriCoppe);
     Statistiche(f, 2, {{"PG", 10}, {"PT", 100}, {"S2", 10}, {"T2", 20}, {"S3", 3}, {"T3", 9}});
     const RosaSquadra r = CaricaRosaSquadra(3);
     ASSERT_EQ(r.Righe.size(), 6u);
@@ -290,17 +290,17 @@ TEST_F(SchedaSquadraTest, HistoryOfANationalTeamCountsItsTitles) {
 TEST_F(SchedaSquadraTest, TransfersNineInNineOutNewestFirst) {
     f.sav().exec("UPDATE Giocatori_7 SET Nascita = 'SEN', Stato = 'ITA' WHERE Id = 2");
     for (int m = 1; m <= 12; ++m)
-        f.inserisci(f.tab("Trasferimenti_"), {{"Data", QStringLiteral("2008-%1-01").arg(m, 2, 10, QLatin1Char('0'))},
+        f.inserisci(f.tab(TabTrasferimenti), {{"Data", QStringLiteral("2008-%1-01").arg(m, 2, 10, QLatin1Char('0'))},
                                               {"Gioc", m},
                                               {"Da", 4},
                                               {"A", 3},
                                               {"Cifra", 100.0 * m}});
-    f.inserisci(f.tab("Trasferimenti_"), {{"Data", "2008-01-01"}, {"Gioc", 2}, {"Da", 601}, {"A", 3}, {"Cifra", 1500.0}});
-    f.inserisci(f.tab("Trasferimenti_"), {{"Data", "2007-10-01"}, {"Gioc", 4}, {"Da", 3}, {"A", 999}, {"Cifra", 0.0}});
-    f.inserisci(f.tab("Trasferimenti_"), {{"Data", "2007-09-01"}, {"Gioc", 5}, {"Da", 3}, {"A", 21}, {"Cifra", 250.0}});
-    f.inserisci(f.tab("Trasferimenti_"), {{"Data", "2007-11-01"}, {"Gioc", 777}, {"Da", 3}, {"A", 995}, {"Cifra", 0.0}});
+    f.inserisci(f.tab(TabTrasferimenti), {{"Data", "2008-01-01"}, {"Gioc", 2}, {"Da", 601}, {"A", 3}, {"Cifra", 1500.0}});
+    f.inserisci(f.tab(TabTrasferimenti), {{"Data", "2007-10-01"}, {"Gioc", 4}, {"Da", 3}, {"A", 999}, {"Cifra", 0.0}});
+    f.inserisci(f.tab(TabTrasferimenti), {{"Data", "2007-09-01"}, {"Gioc", 5}, {"Da", 3}, {"A", 21}, {"Cifra", 250.0}});
+    f.inserisci(f.tab(TabTrasferimenti), {{"Data", "2007-11-01"}, {"Gioc", 777}, {"Da", 3}, {"A", 995}, {"Cifra", 0.0}});
     for (int m = 1; m <= 8; ++m)
-        f.inserisci(f.tab("Trasferimenti_"), {{"Data", QStringLiteral("2006-%1-01").arg(m, 2, 10, QLatin1Char('0'))},
+        f.inserisci(f.tab(TabTrasferimenti), {{"Data", QStringLiteral("2006-%1-01").arg(m, 2, 10, QLatin1Char('0'))},
                                               {"Gioc", 20 + m},
                                               {"Da", 3},
                                               {"A", 4},

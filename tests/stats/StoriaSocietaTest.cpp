@@ -18,7 +18,7 @@ class StoriaSocietaTest : public ::testing::Test {
 protected:
     FixtureCarriera f;
     void albo(const QString& serie, int anno, int id, int player) {
-        f.inserisci(f.tab("Albo_"), {{"Serie", serie}, {"Anno", QString::number(anno)}, {"Id", id}, {"Player", player}});
+        f.inserisci(f.tab(TabAlbo), {{"Serie", serie}, {"Anno", QString::number(anno)}, {"Id", id}, {"Player", player}});
     }
     // A coached season: league row, play-off row, European row.
     void stagione(int anno, const QString& lega, int posto, int playoff = 99, int club = 3) {
@@ -27,7 +27,7 @@ protected:
         albo("X_CO", anno, 999, 0);
     }
     void storico(int id, int anno, const char* comp, const char* piaz) {
-        f.inserisci(f.tab("Squadre_Storico_"), {{"Id", id}, {"Anno", anno}, {"Comp", comp}, {"piaz", piaz}});
+        f.inserisci(f.tab(TabSquadreStorico), {{"Id", id}, {"Anno", anno}, {"Comp", comp}, {"piaz", piaz}});
     }
 };
 
@@ -172,7 +172,7 @@ TEST_F(StoriaSocietaTest, TheRecordLeavesOutFriendliesAndUnplayedGames) {
 TEST_F(StoriaSocietaTest, PointsAndAppearancesOfFormerAndCurrentPlayers) {
     Statistiche(f, 1, {{"PT", 300}, {"PG", 20}});
     Statistiche(f, 2, {{"PT", 250}, {"PG", 22}});
-    Statistiche(f, 2, {{"PT", 100}, {"PG", 6}}, "Giocatori_Coppe_");  // cup figures add
+    Statistiche(f, 2, {{"PT", 100}, {"PG", 6}}, TabGiocatoriCoppe);  // cup figures add
     // Player 7 (now with club 4) scored 1200 for the user's club years ago.
     Archivio(f, 7, "A_@", 2006, 3, 1, {{"PT", 1200}, {"PG", 25}});
     // Player 1's season with another club adds nothing.
@@ -233,7 +233,7 @@ TEST_F(StoriaSocietaTest, RunsKeepTheLongestAsTheDeskDoes) {
     EXPECT_EQ(s.AttN, "0");
     EXPECT_EQ(s.HighV, "0");
     EXPECT_EQ(s.HighN, "0");
-    EXPECT_EQ(f.conta("Tab_7", "Chiave IN ('SER_V', 'SER_N')"), 0);
+    EXPECT_EQ(f.conta(TabImpostazioni(7), "Chiave IN ('SER_V', 'SER_N')"), 0);
     // A friendly won between two defeats: a run of 2 defeats.
     gara("2007-10-01", 60, 70);
     gara("2007-10-02", 90, 10, "FRIE");
@@ -268,7 +268,7 @@ TEST_F(StoriaSocietaTest, RunsKeepTheLongestAsTheDeskDoes) {
     s = CaricaSerieRisultati();
     EXPECT_EQ(s.HighV, "8");
     EXPECT_EQ(tab("SER_V"), "7");
-    EXPECT_EQ(f.conta("Tab_7", "Chiave = 'SER_V'"), 1);
+    EXPECT_EQ(f.conta(TabImpostazioni(7), "Chiave = 'SER_V'"), 1);
 }
 
 TEST_F(StoriaSocietaTest, TheBoardComparesThePlaceWithTheStrengthPlace) {

@@ -108,8 +108,6 @@ FixtureCarriera::~FixtureCarriera() {
 
 Database& FixtureCarriera::sav() { return DbSav(); }
 Database& FixtureCarriera::base() { return DbBas(); }
-QString FixtureCarriera::tab(const QString& stem) const { return NomeTabella(stem, opzioni_.slot); }
-
 void FixtureCarriera::creaBase() {
     auto db = Database::apri(cartella_.file(QStringLiteral("DATA/BASE.vrn")), PasswordGioco(), true);
     db->script(QStringLiteral("PRAGMA synchronous = OFF"));
@@ -186,16 +184,16 @@ void FixtureCarriera::creaBase() {
 
 void FixtureCarriera::riempiEsempio() {
     Database& db = sav();
-    db.exec(QStringLiteral("INSERT INTO %1 SELECT * FROM base.SQUADRE_BASE").arg(tab(QStringLiteral("Squadre_"))));
-    db.exec(QStringLiteral("INSERT INTO %1 SELECT * FROM base.GIOCATORI_BASE").arg(tab(QStringLiteral("Giocatori_"))));
-    db.exec(QStringLiteral("INSERT INTO %1 SELECT * FROM base.Tab_Base").arg(tab(QStringLiteral("Tab_"))));
+    db.exec(QStringLiteral("INSERT INTO %1 SELECT * FROM base.SQUADRE_BASE").arg(tab(TabSquadre)));
+    db.exec(QStringLiteral("INSERT INTO %1 SELECT * FROM base.GIOCATORI_BASE").arg(tab(TabGiocatori)));
+    db.exec(QStringLiteral("INSERT INTO %1 SELECT * FROM base.Tab_Base").arg(tab(TabImpostazioni)));
     impostazione(QStringLiteral("BATCH"), QStringLiteral("RIGE"));
     partita(QStringLiteral("2007-09-20"), QStringLiteral("FRIE"), 3, 21, 90, 60);
     partita(QStringLiteral("2007-10-07"), QStringLiteral("A"), 3, 4, 80, 70);
     partita(QStringLiteral("2007-10-14"), QStringLiteral("A"), 4, 3, 75, 72);
     partita(QStringLiteral("2007-10-21"), QStringLiteral("A"), 3, 4);
     partita(QStringLiteral("2007-12-02"), QStringLiteral("A"), 4, 3);
-    const QString staff = tab(QStringLiteral("Staff_"));
+    const QString staff = tab(TabStaff);
     inserisci(staff, {{"Tipo", "GM"}, {"Nome", "Galli Marco"}, {"stelle", 3}, {"Scelto", 1}});
     inserisci(staff, {{"Tipo", "FISIO"}, {"Nome", "Fabbri Luigi"}, {"stelle", 2}, {"Scelto", 1}});
     inserisci(staff, {{"Tipo", "PREP"}, {"Nome", "Pace Andrea"}, {"stelle", 4}, {"Scelto", 1}});
@@ -206,11 +204,11 @@ void FixtureCarriera::riempiEsempio() {
 void FixtureCarriera::inserisci(const QString& tabella, const Campi& campi) { inserisciIn(sav(), tabella, campi); }
 
 void FixtureCarriera::squadra(int id, const QString& nome, const QString& citta, const QString& serie, const Campi& altri) {
-    inserisci(tab(QStringLiteral("Squadre_")), unisci(campiSquadra(id, nome, citta, serie), altri));
+    inserisci(tab(TabSquadre), unisci(campiSquadra(id, nome, citta, serie), altri));
 }
 
 void FixtureCarriera::giocatore(int id, int squadra, const QString& ruolo, double forza, const Campi& altri) {
-    inserisci(tab(QStringLiteral("Giocatori_")), unisci(CampiGiocatore(id, squadra, ruolo, forza), altri));
+    inserisci(tab(TabGiocatori), unisci(CampiGiocatore(id, squadra, ruolo, forza), altri));
 }
 
 void FixtureCarriera::partita(const QString& data, const QString& serie, int casa, int ospiti, int pf, int ps, const Campi& altri) {
@@ -226,7 +224,7 @@ void FixtureCarriera::partita(const QString& data, const QString& serie, int cas
             {"PF", pf},
             {"PS", ps},
             {"Vista", casa == utente || ospiti == utente ? utente : 0}};
-    inserisci(tab(QStringLiteral("Calendario_")), unisci(c, altri));
+    inserisci(tab(TabCalendario), unisci(c, altri));
 }
 
 void FixtureCarriera::sorvegliaGiocatori(int primo, int ultimo) {
@@ -236,7 +234,7 @@ void FixtureCarriera::sorvegliaGiocatori(int primo, int ultimo) {
     db.exec(QStringLiteral("DROP TRIGGER IF EXISTS temp.sorveglia_giocatori"));
     db.exec(QStringLiteral("CREATE TEMP TRIGGER sorveglia_giocatori AFTER UPDATE ON main.%1 WHEN old.Id BETWEEN %2 AND %3 "
                            "BEGIN INSERT INTO riscritti VALUES (old.Id); END")
-                .arg(tab(QStringLiteral("Giocatori_")))
+                .arg(tab(TabGiocatori))
                 .arg(primo)
                 .arg(ultimo));
 }
@@ -249,10 +247,10 @@ std::vector<int> FixtureCarriera::giocatoriRiscritti() {
 }
 
 void FixtureCarriera::impostazione(const QString& chiave, const Valore& valore, const Valore& formula, const Valore& descr) {
-    inserisci(tab(QStringLiteral("Tab_")), {{"Chiave", chiave},
-                                            {"Valore", valore.vuoto() ? Valore::null() : Valore(valore.toString())},
-                                            {"Formula", formula.vuoto() ? Valore::null() : Valore(formula.toString())},
-                                            {"Descr", descr.vuoto() ? Valore::null() : Valore(descr.toString())}});
+    inserisci(tab(TabImpostazioni), {{"Chiave", chiave},
+                                     {"Valore", valore.vuoto() ? Valore::null() : Valore(valore.toString())},
+                                     {"Formula", formula.vuoto() ? Valore::null() : Valore(formula.toString())},
+                                     {"Descr", descr.vuoto() ? Valore::null() : Valore(descr.toString())}});
 }
 
 void FixtureCarriera::ritratto(const QString& cartella, const QString& nome) {

@@ -38,6 +38,7 @@
 // Tests add rows with the helpers below; the columns not given take the
 // defaults of a fresh row (statistics 0, flags 0, others Null or the values
 // listed at each helper).
+#include "core/Contesto.h"
 #include "platform/db/Database.h"
 #include "support/Supporto.h"
 
@@ -75,7 +76,7 @@ public:
     Database& base();  // the base database's own connection
     const CartellaGioco& cartella() const { return cartella_; }
     int slot() const { return opzioni_.slot; }
-    QString tab(const QString& stem) const;  // "Giocatori_" → "Giocatori_7"
+    QString tab(const TabellaDiCarriera& t) const { return t(opzioni_.slot); }  // TabGiocatori → TabGiocatori(7)
 
     // Inserts one row into `tabella` of the save connection ("base.X" for a
     // base table); only the columns named are written.

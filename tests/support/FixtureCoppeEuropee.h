@@ -18,8 +18,8 @@ class FixtureCoppeEuropee {
 public:
     FixtureCoppeEuropee() : f(opzioni()) {
         Database& db = f.sav();
-        db.exec(QStringLiteral("DELETE FROM %1").arg(f.tab("Calendario_")));
-        db.exec(QStringLiteral("INSERT INTO %1 SELECT * FROM base.COPPE_BASE").arg(f.tab("Coppe_")));
+        db.exec(QStringLiteral("DELETE FROM %1").arg(f.tab(TabCalendario)));
+        db.exec(QStringLiteral("INSERT INTO %1 SELECT * FROM base.COPPE_BASE").arg(f.tab(TabCoppe)));
         // a player released by a cup day's line-ups is archived as in the game
         ImpostaArchiviaGiocatore(StoricizzaGiocatore);
     }
@@ -29,7 +29,7 @@ public:
     std::vector<int> iscritte(const char* coppa) {
         std::vector<int> r;
         Cursore c =
-            f.sav().query(QStringLiteral("SELECT Id FROM %1 WHERE Compet = ? ORDER BY Id").arg(f.tab("Coppe_")), {QLatin1String(coppa)});
+            f.sav().query(QStringLiteral("SELECT Id FROM %1 WHERE Compet = ? ORDER BY Id").arg(f.tab(TabCoppe)), {QLatin1String(coppa)});
         while (c.next()) r.push_back(c.valore(0).toInt());
         return r;
     }
@@ -74,7 +74,7 @@ public:
     void esito(const QString& serie, int casa, int ospiti, int pf, int ps) {
         f.sav().exec(QStringLiteral("UPDATE %1 SET PF = ?, PS = ?, V = ?, P = ? WHERE rowid = (SELECT rowid FROM %1 WHERE Serie = ? "
                                     "AND Casa = ? AND Ospiti = ? AND PF = 0 ORDER BY rowid LIMIT 1)")
-                         .arg(f.tab("Calendario_")),
+                         .arg(f.tab(TabCalendario)),
                      {pf, ps, pf > ps ? 1 : 0, ps > pf ? 1 : 0, serie, casa, ospiti});
     }
 
@@ -87,14 +87,14 @@ public:
     std::vector<Gara> gare(const QString& serie) {
         std::vector<Gara> r;
         Cursore c = f.sav().query(QStringLiteral("SELECT Data, Gio, Casa, Ospiti, PF, PS, Vista FROM %1 WHERE Serie = ? ORDER BY rowid")
-                                      .arg(f.tab("Calendario_")),
+                                      .arg(f.tab(TabCalendario)),
                                   {serie});
         while (c.next())
             r.push_back({c.valore(0).toString(), c.valore(1), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toInt(),
                          c.valore(5).toInt(), c.valore(6).toInt()});
         return r;
     }
-    int conta(const QString& modello) { return static_cast<int>(f.conta(f.tab("Calendario_"), "Serie LIKE ?", {modello})); }
+    int conta(const QString& modello) { return static_cast<int>(f.conta(f.tab(TabCalendario), "Serie LIKE ?", {modello})); }
 
     FixtureCarriera f;
 

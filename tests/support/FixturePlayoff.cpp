@@ -16,9 +16,9 @@ FixtureCarriera::Opzioni opzioniReali() {
 
 FixturePlayoff::FixturePlayoff(int annoStagione) : f(opzioniReali()) {
     Database& db = f.sav();
-    db.exec(QStringLiteral("DELETE FROM %1").arg(f.tab("Calendario_")));
-    db.exec(QStringLiteral("DELETE FROM %1").arg(f.tab("Playoff_")));
-    const QString sq = f.tab("Squadre_");
+    db.exec(QStringLiteral("DELETE FROM %1").arg(f.tab(TabCalendario)));
+    db.exec(QStringLiteral("DELETE FROM %1").arg(f.tab(TabSeriePlayoff)));
+    const QString sq = f.tab(TabSquadre);
     for (const QString& g : GironiCampionato()) {
         Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? ORDER BY Id").arg(sq), {g});
         std::vector<int> ids;
@@ -33,14 +33,15 @@ FixturePlayoff::FixturePlayoff(int annoStagione) : f(opzioniReali()) {
 }
 
 int FixturePlayoff::club(const QString& girone, int posizione) {
-    return f.valore(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Posizione = ?").arg(f.tab("Squadre_")), {girone, posizione})
+    return f.valore(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Posizione = ?").arg(f.tab(TabSquadre)), {girone, posizione})
         .toInt();
 }
 
 FixturePlayoff::SerieLetta FixturePlayoff::serie(const QString& codice, int progr) {
     SerieLetta s;
-    Cursore c = f.sav().query(
-        QStringLiteral("SELECT Casa, Ospiti, V, P, Passa FROM %1 WHERE Serie = ? AND Progr = ?").arg(f.tab("Playoff_")), {codice, progr});
+    Cursore c =
+        f.sav().query(QStringLiteral("SELECT Casa, Ospiti, V, P, Passa FROM %1 WHERE Serie = ? AND Progr = ?").arg(f.tab(TabSeriePlayoff)),
+                      {codice, progr});
     if (c.next()) s = {true, c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toInt()};
     return s;
 }
@@ -49,7 +50,7 @@ std::vector<FixturePlayoff::GaraLetta> FixturePlayoff::gare(const QString& codic
     std::vector<GaraLetta> r;
     Cursore c = f.sav().query(QStringLiteral("SELECT Data, Gio, Casa, Ospiti, PF, PS, Vista FROM %1 WHERE Serie = ? AND Casa IN (?, ?) "
                                              "AND Ospiti IN (?, ?) ORDER BY Data, rowid")
-                                  .arg(f.tab("Calendario_")),
+                                  .arg(f.tab(TabCalendario)),
                               {codice, a, b, a, b});
     while (c.next())
         r.push_back({c.valore(0).toString(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toInt(),
@@ -58,13 +59,13 @@ std::vector<FixturePlayoff::GaraLetta> FixturePlayoff::gare(const QString& codic
 }
 
 int FixturePlayoff::contaSerie(const QString& codice) {
-    return static_cast<int>(codice.isEmpty() ? f.conta(f.tab("Playoff_")) : f.conta(f.tab("Playoff_"), "Serie = ?", {codice}));
+    return static_cast<int>(codice.isEmpty() ? f.conta(f.tab(TabSeriePlayoff)) : f.conta(f.tab(TabSeriePlayoff), "Serie = ?", {codice}));
 }
 
 int FixturePlayoff::contaGare(const QString& codice, const QString& condizione) {
     QString c = codice.isEmpty() ? QStringLiteral("1") : QStringLiteral("Serie = ?");
     if (!condizione.isEmpty()) c += QStringLiteral(" AND ") + condizione;
-    return static_cast<int>(codice.isEmpty() ? f.conta(f.tab("Calendario_"), c) : f.conta(f.tab("Calendario_"), c, {codice}));
+    return static_cast<int>(codice.isEmpty() ? f.conta(f.tab(TabCalendario), c) : f.conta(f.tab(TabCalendario), c, {codice}));
 }
 
 void FixturePlayoff::vinci(const QString& codice, int progr, int vincitore) {
@@ -79,7 +80,7 @@ void FixturePlayoff::vinci(const QString& codice, int progr, int vincitore) {
             }
         if (!prossima) break;
         const int pc = prossima->casa == vincitore ? 90 : 70;
-        f.sav().exec(QStringLiteral("UPDATE %1 SET PF = ?, PS = ? WHERE Serie = ? AND Data = ? AND Casa = ?").arg(f.tab("Calendario_")),
+        f.sav().exec(QStringLiteral("UPDATE %1 SET PF = ?, PS = ? WHERE Serie = ? AND Data = ? AND Casa = ?").arg(f.tab(TabCalendario)),
                      {pc, 160 - pc, codice, prossima->data, prossima->casa});
         AggiornaSeriePlayoff(codice, prossima->casa, prossima->ospiti, pc, 160 - pc);
     }
@@ -87,8 +88,8 @@ void FixturePlayoff::vinci(const QString& codice, int progr, int vincitore) {
 
 void FixturePlayoff::vinciTurno(const QString& codice, bool secondi) {
     std::vector<std::pair<int, int>> righe;
-    Cursore c =
-        f.sav().query(QStringLiteral("SELECT Progr, Casa, Ospiti FROM %1 WHERE Serie = ? ORDER BY Progr").arg(f.tab("Playoff_")), {codice});
+    Cursore c = f.sav().query(
+        QStringLiteral("SELECT Progr, Casa, Ospiti FROM %1 WHERE Serie = ? ORDER BY Progr").arg(f.tab(TabSeriePlayoff)), {codice});
     while (c.next()) righe.emplace_back(c.valore(0).toInt(), secondi ? c.valore(2).toInt() : c.valore(1).toInt());
     for (const auto& [progr, vincitore] : righe) vinci(codice, progr, vincitore);
 }
@@ -97,7 +98,7 @@ void FixturePlayoff::impostaVincitore(const QString& codice, int progr, int vinc
     f.sav().exec(
         QStringLiteral("UPDATE %1 SET Passa = ?, V = CASE WHEN Casa = ? THEN 3 ELSE 0 END, P = CASE WHEN Ospiti = ? THEN 3 ELSE 0 END "
                        "WHERE Serie = ? AND Progr = ?")
-            .arg(f.tab("Playoff_")),
+            .arg(f.tab(TabSeriePlayoff)),
         {vincitore, vincitore, vincitore, codice, progr});
 }
 

@@ -333,7 +333,7 @@ TEST(Impaginazione, TheDesksStandingsPanelShowsEachClubsPointsWholeInEveryLeague
     ClassLato pannello(desk.desk());
     pannello.show();
     Database& db = f.sav();
-    const QString squadre = f.tab("Squadre_");
+    const QString squadre = f.tab(TabSquadre);
     db.exec(
         QStringLiteral("UPDATE %1 SET Vinte = 2 * ((SELECT count(*) FROM %1 AS o WHERE o.Serie = %1.Serie) - 1), VinteF = 0").arg(squadre));
     // The European group: its eight clubs the widest of the base in the panel's font, each winning at home.

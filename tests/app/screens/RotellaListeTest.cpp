@@ -73,12 +73,12 @@ public:
         Elabora();
     }
     FixtureCarriera& fx() { return fx_; }
-    QString tab(const char* t) { return fx_.tab(QLatin1String(t)); }
+    QString tab(const TabellaDiCarriera& t) { return fx_.tab(t); }
     // `n` free agents of the pool moved to club `id`, under the conditions `come` ("Mercato = 1").
     void aggiungi(int id, int n, const QString& come = QStringLiteral("Id = Id")) {
         fx_.sav().exec(
             QStringLiteral("UPDATE %1 SET Squadra = ?, %2 WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = 999 ORDER BY Id LIMIT ?)")
-                .arg(tab("Giocatori_"), come),
+                .arg(tab(TabGiocatori), come),
             {id, n});
     }
     template <class S>
@@ -171,7 +171,7 @@ const ListaDaScorrere kListe[] = {
     {"the ledger's income",
      [](Liste& l) {
          for (int k = 1; k <= 20; ++k)
-             l.fx().inserisci(l.tab("Finanze_"),
+             l.fx().inserisci(l.tab(TabFinanze),
                               {{"Tipo", QStringLiteral("Entrata %1").arg(k, 2, 10, QLatin1Char('0'))}, {"Importo", 10 * k}});
          auto* s = l.apri<Finanze>(QStringLiteral("Finanze"));
          if (!s) return Lista{};
@@ -180,7 +180,7 @@ const ListaDaScorrere kListe[] = {
     {"the ledger's expenses",
      [](Liste& l) {
          for (int k = 1; k <= 20; ++k)
-             l.fx().inserisci(l.tab("Finanze_"),
+             l.fx().inserisci(l.tab(TabFinanze),
                               {{"Tipo", QStringLiteral("Uscita %1").arg(k, 2, 10, QLatin1Char('0'))}, {"Importo", -10 * k}});
          auto* s = l.apri<Finanze>(QStringLiteral("Finanze"));
          if (!s) return Lista{};
@@ -262,7 +262,7 @@ QString Colonna(const QTableWidget* t, int colonna) {
 // The first of the user's players, with `n` seasons in his career.
 int GiocatoreConStagioni(Liste& l, int n) {
     const int id =
-        l.fx().valore(QStringLiteral("SELECT MIN(Id) FROM %1 WHERE Squadra = ?").arg(l.tab("Giocatori_")), {ctx().IdSquadraUtente}).toInt();
+        l.fx().valore(QStringLiteral("SELECT MIN(Id) FROM %1 WHERE Squadra = ?").arg(l.tab(TabGiocatori)), {ctx().IdSquadraUtente}).toInt();
     for (int k = 0; k < n; ++k)
         Archivio(l.fx(), id, QStringLiteral("A_@"), 1970 + k, ctx().IdSquadraUtente, k + 1, {{"PG", 30}, {"PT", 100 + k}});
     return id;
@@ -270,14 +270,14 @@ int GiocatoreConStagioni(Liste& l, int n) {
 // `n` winners of the Serie A title, year after year, on the clubs `club(k)`.
 void Vincitori(Liste& l, int n, const std::function<int(int)>& club) {
     for (int k = 0; k < n; ++k)
-        l.fx().inserisci(l.tab("Albo_"), {{"Serie", "A"}, {"Anno", QString::number(1900 + k)}, {"Id", club(k)}, {"Player", 0}});
+        l.fx().inserisci(l.tab(TabAlbo), {{"Serie", "A"}, {"Anno", QString::number(1900 + k)}, {"Id", club(k)}, {"Player", 0}});
 }
 
 const ListaAPagine kPagine[] = {
     {"the news",
      [](Liste& l) {
          for (int k = 1; k <= 40; ++k)
-             l.fx().inserisci(l.tab("News_"), {{"Data", "2007-09-01"},
+             l.fx().inserisci(l.tab(TabNews), {{"Data", "2007-09-01"},
                                                {"Tipo", 13},
                                                {"Mittente", "Ufficio Stampa"},
                                                {"Oggetto", QStringLiteral("Notizia %1").arg(k)},
@@ -301,7 +301,7 @@ const ListaAPagine kPagine[] = {
          // each of thirty clubs a title more than the one before
          std::vector<int> club;
          for (Cursore c =
-                  l.fx().sav().query(QStringLiteral("SELECT Id FROM %1 WHERE Id < 900 ORDER BY Id LIMIT 30").arg(l.tab("Squadre_")));
+                  l.fx().sav().query(QStringLiteral("SELECT Id FROM %1 WHERE Id < 900 ORDER BY Id LIMIT 30").arg(l.tab(TabSquadre)));
               c.next();)
              club.push_back(c.valore(0).toInt());
          std::vector<int> vittorie;
@@ -320,7 +320,7 @@ const ListaAPagine kPagine[] = {
      [](Liste& l) {
          for (int k = 0; k < 40; ++k)
              l.fx().inserisci(
-                 l.tab("Albo_"),
+                 l.tab(TabAlbo),
                  {{"Serie", "X_A"}, {"Anno", QString::number(1960 + k)}, {"Id", k % 18 + 1}, {"Player", ctx().IdSquadraUtente}});
          auto* p = l.apri<Palmares>(QStringLiteral("Palmares"));
          if (!p) return Pagine{};
@@ -354,10 +354,10 @@ const ListaAPagine kPagine[] = {
      [](Liste& l) {
          // forty more games of the user's club, none played yet
          const int altro =
-             l.fx().valore(QStringLiteral("SELECT MIN(Id) FROM %1 WHERE Id <> ?").arg(l.tab("Squadre_")), {ctx().IdSquadraUtente}).toInt();
+             l.fx().valore(QStringLiteral("SELECT MIN(Id) FROM %1 WHERE Id <> ?").arg(l.tab(TabSquadre)), {ctx().IdSquadraUtente}).toInt();
          for (int k = 0; k < 40; ++k)
              l.fx().partita(ctx().DataInizio.piuGiorni(k + 1).iso(), QStringLiteral("A"), ctx().IdSquadraUtente, altro);
-         const int partite = static_cast<int>(l.fx().conta(l.tab("Calendario_"), QStringLiteral("Vista <> 0")));
+         const int partite = static_cast<int>(l.fx().conta(l.tab(TabCalendario), QStringLiteral("Vista <> 0")));
          auto* s = l.apri<Schedule>(QStringLiteral("Schedule"));
          if (!s) return Pagine{};
          return Pagine{s->lblSquadra[10],

@@ -81,20 +81,18 @@ using schermi::kNienteDaScrivere;
 
 // The first player of the user's club.
 QString PrimoGiocatore(FixtureCarriera& fx) {
-    return QStringLiteral("(SELECT MIN(Id) FROM %1 WHERE Squadra = %2)")
-        .arg(fx.tab(QStringLiteral("Giocatori_")))
-        .arg(FixtureCarriera::kSquadraUtente);
+    return QStringLiteral("(SELECT MIN(Id) FROM %1 WHERE Squadra = %2)").arg(fx.tab(TabGiocatori)).arg(FixtureCarriera::kSquadraUtente);
 }
 
 // A player of the squad injured: the infirmary's therapy dialog.
 void Infortunato(FixtureCarriera& fx) {
     fx.sav().exec(QStringLiteral("UPDATE %1 SET TIPOINF = 2, DATAINF = '2007-12-07', TERAPIA = 0 WHERE Id = %2")
-                      .arg(fx.tab(QStringLiteral("Giocatori_")), PrimoGiocatore(fx)));
+                      .arg(fx.tab(TabGiocatori), PrimoGiocatore(fx)));
 }
 
 // A club's offer for a player of the squad: the contracts' answer to it.
 void ConOfferta(FixtureCarriera& fx) {
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Mercato = 4 WHERE Id = %2").arg(fx.tab(QStringLiteral("Giocatori_")), PrimoGiocatore(fx)));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Mercato = 4 WHERE Id = %2").arg(fx.tab(TabGiocatori), PrimoGiocatore(fx)));
 }
 
 // `n` clubs of the user's league, the user's first.
@@ -102,7 +100,7 @@ std::vector<int> ClubDellaLega(FixtureCarriera& fx, int n) {
     std::vector<int> r;
     for (Cursore c = fx.sav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie = (SELECT Serie FROM %1 WHERE Id = ?) "
                                                    "ORDER BY Id = ? DESC, Id LIMIT ?")
-                                        .arg(fx.tab(QStringLiteral("Squadre_"))),
+                                        .arg(fx.tab(TabSquadre)),
                                     {FixtureCarriera::kSquadraUtente, FixtureCarriera::kSquadraUtente, n});
          c.next();)
         r.push_back(c.valore(0).toInt());
@@ -118,13 +116,12 @@ void ConTrasferimenti(FixtureCarriera& fx) {
     const std::vector<int> club = ClubDellaLega(fx, 2);
     const auto giocatore = [&](const char* quale) {
         return fx
-            .valore(
-                QStringLiteral("SELECT %1(Id) FROM %2 WHERE Squadra = ?").arg(QLatin1String(quale), fx.tab(QStringLiteral("Giocatori_"))),
-                {FixtureCarriera::kSquadraUtente})
+            .valore(QStringLiteral("SELECT %1(Id) FROM %2 WHERE Squadra = ?").arg(QLatin1String(quale), fx.tab(TabGiocatori)),
+                    {FixtureCarriera::kSquadraUtente})
             .toInt();
     };
     const int primo = giocatore("MIN"), ultimo = giocatore("MAX");
-    const QString t = fx.tab(QStringLiteral("Trasferimenti_"));
+    const QString t = fx.tab(TabTrasferimenti);
     fx.inserisci(t, {{"Data", "2007-08-20"}, {"Gioc", primo}, {"Da", club[1]}, {"A", club[0]}, {"Cifra", 350}});
     fx.inserisci(t, {{"Data", "2007-08-25"}, {"Gioc", ultimo}, {"Da", club[0]}, {"A", 999}, {"Cifra", 0}});
 }
@@ -144,7 +141,7 @@ void ConCoppaB(FixtureCarriera& fx) {
 // final drawn, its first game played.
 void ConPlayoff(FixtureCarriera& fx) {
     const std::vector<int> c = ClubDellaLega(fx, 8);
-    const QString t = fx.tab(QStringLiteral("Playoff_"));
+    const QString t = fx.tab(TabSeriePlayoff);
     const auto serie = [&](const char* codice, int k, int casa, int ospiti, int v, int p, int passa) {
         fx.inserisci(t, {{"Serie", codice},
                          {"Progr", TurnoDiCodice(QLatin1String(codice))->base(0) + k + 1},

@@ -30,10 +30,10 @@ protected:
         RegistroSchermi::istanza().crea(QLatin1String(nome));
         return qobject_cast<S*>(desk.schermo(QLatin1String(nome)));
     }
-    QString firmati(const char* tabella, const char* chiave) {
+    QString firmati(const TabellaDiCarriera& tabella, const char* chiave) {
         return fx
             .valore(QStringLiteral("SELECT group_concat(%1) FROM (SELECT %1 FROM %2 WHERE Scelto = 1 ORDER BY %1)")
-                        .arg(QLatin1String(chiave), fx.tab(QLatin1String(tabella))))
+                        .arg(QLatin1String(chiave), fx.tab(tabella)))
             .toString();
     }
     // The screen closed and the desk came back (no ledger screen yet).
@@ -49,7 +49,7 @@ protected:
 TEST_F(SchermiContrattiTest, TechnicalSponsorSignsTheHighlightedOfferForTheSeason) {
     auto* t = apri<Tecnico>("Tecnico");
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(fx.conta(fx.tab("Tecnico_")), 5);
+    EXPECT_EQ(fx.conta(fx.tab(TabTecnico)), 5);
     EXPECT_EQ(t->scelta(), 0);
     EXPECT_EQ(t->SSRibbon1[0]->immagine(), "GRAPHICS\\BUTTON\\Tecnico_Giu.gif");
     EXPECT_TRUE(t->RSE()[4]->text().endsWith(QStringLiteral("€")));
@@ -58,7 +58,7 @@ TEST_F(SchermiContrattiTest, TechnicalSponsorSignsTheHighlightedOfferForTheSeaso
     EXPECT_EQ(t->SSRibbon1[3]->immagine(), "GRAPHICS\\BUTTON\\Tecnico_Giu.gif");
     EXPECT_EQ(t->SSRibbon1[0]->immagine(), "GRAPHICS\\BUTTON\\Base_Su.gif");
     Clicca(t->SSCommand10);
-    EXPECT_EQ(firmati("Tecnico_", "Id"), "3");
+    EXPECT_EQ(firmati(TabTecnico, "Id"), "3");
     tornatoAlDesk("Tecnico");
 
     // signed: the same offers, highlighted, and the choice can no longer change
@@ -70,7 +70,7 @@ TEST_F(SchermiContrattiTest, TechnicalSponsorSignsTheHighlightedOfferForTheSeaso
     Clicca(t->SSRibbon1[1]);
     EXPECT_EQ(t->scelta(), 3);
     Clicca(t->SSCommand10);
-    EXPECT_EQ(firmati("Tecnico_", "Id"), "3");
+    EXPECT_EQ(firmati(TabTecnico, "Id"), "3");
 }
 
 TEST_F(SchermiContrattiTest, SponsorNotesNameTheCompetitionsAsTheGameDoes) {
@@ -89,7 +89,7 @@ TEST_F(SchermiContrattiTest, SponsorNotesNameTheCompetitionsAsTheGameDoes) {
 TEST_F(SchermiContrattiTest, SponsorsRefuseTwoAndFourTicksAndSignThree) {
     auto* s = apri<Sponsor>("Sponsor");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(fx.conta(fx.tab("Sponsor_")), 8);
+    EXPECT_EQ(fx.conta(fx.tab(TabSponsor)), 8);
     for (int i = 0; i < Sponsor::kOfferte; ++i) {
         const int pos = s->CampPos[i]->text().toInt();
         EXPECT_TRUE(pos >= 1 && pos <= 14) << i;
@@ -111,10 +111,10 @@ TEST_F(SchermiContrattiTest, SponsorsRefuseTwoAndFourTicksAndSignThree) {
     Clicca(s->SSCommand10);
     ASSERT_EQ(autopilota().messaggi().size(), 2);
     EXPECT_EQ(autopilota().messaggi().back().testo, refuso);
-    EXPECT_EQ(firmati("Sponsor_", "Id"), "");
+    EXPECT_EQ(firmati(TabSponsor, "Id"), "");
     Clicca(s->chkSponsor[4]);  // untick one of four
     Clicca(s->SSCommand10);
-    EXPECT_EQ(firmati("Sponsor_", "Id"), "1,6,7");
+    EXPECT_EQ(firmati(TabSponsor, "Id"), "1,6,7");
     tornatoAlDesk("Sponsor");
 
     s = apri<Sponsor>("Sponsor");
@@ -122,7 +122,7 @@ TEST_F(SchermiContrattiTest, SponsorsRefuseTwoAndFourTicksAndSignThree) {
     for (int i : {1, 6, 7}) EXPECT_EQ(s->chkSponsor[i]->tag(), "1");
     for (Immagine* c : s->chkSponsor) EXPECT_FALSE(c->isEnabled());
     Clicca(s->SSCommand10);
-    EXPECT_EQ(firmati("Sponsor_", "Id"), "1,6,7");
+    EXPECT_EQ(firmati(TabSponsor, "Id"), "1,6,7");
 }
 
 // The TV rights before a contract is signed, as every season opens them:
@@ -147,8 +147,8 @@ TEST_F(SchermiContrattiTest, TvRightsDrawNoOfferAsChosenBeforeOneIsSignedAndCanC
     test::CollegaGrafica(fx.cartella());
     auto* tv = apri<DirittiTV>("DirittiTV");
     ASSERT_NE(tv, nullptr);
-    EXPECT_EQ(fx.conta(fx.tab("TV_")), 5);
-    EXPECT_EQ(firmati("TV_", "TV"), "");
+    EXPECT_EQ(fx.conta(fx.tab(TabTv)), 5);
+    EXPECT_EQ(firmati(TabTv, "TV"), "");
     EXPECT_EQ(scelte(tv), "") << "an offer drawn as the chosen contract though none is signed";
     EXPECT_TRUE(uguali(tv));
     EXPECT_EQ(tv->RSE()[2]->text(), tv->IT()[2]->text());
@@ -160,7 +160,7 @@ TEST_F(SchermiContrattiTest, TvRightsDrawNoOfferAsChosenBeforeOneIsSignedAndCanC
     // left without Continue (the game quit, say): nothing signed
     tv->close();
     test::Elabora();
-    EXPECT_EQ(firmati("TV_", "TV"), "");
+    EXPECT_EQ(firmati(TabTv, "TV"), "");
 
     // opened again, nothing signed: none chosen; Continue with no click signs the second
     tv = apri<DirittiTV>("DirittiTV");
@@ -168,7 +168,7 @@ TEST_F(SchermiContrattiTest, TvRightsDrawNoOfferAsChosenBeforeOneIsSignedAndCanC
     EXPECT_EQ(scelte(tv), "");
     EXPECT_EQ(tv->scelta(), 1);
     Clicca(tv->SSCommand10);
-    EXPECT_EQ(firmati("TV_", "TV"), "2");
+    EXPECT_EQ(firmati(TabTv, "TV"), "2");
     tornatoAlDesk("DirittiTV");
 
     tv = apri<DirittiTV>("DirittiTV");
@@ -178,13 +178,13 @@ TEST_F(SchermiContrattiTest, TvRightsDrawNoOfferAsChosenBeforeOneIsSignedAndCanC
     Clicca(tv->SSRibbon1[4]);
     EXPECT_EQ(scelte(tv), "5");
     Clicca(tv->SSCommand10);
-    EXPECT_EQ(firmati("TV_", "TV"), "5");
+    EXPECT_EQ(firmati(TabTv, "TV"), "5");
 
     // the next season: the contract cleared, new offers, none chosen
     AzzeraSquadre();
     tv = apri<DirittiTV>("DirittiTV");
     ASSERT_NE(tv, nullptr);
-    EXPECT_EQ(firmati("TV_", "TV"), "");
+    EXPECT_EQ(firmati(TabTv, "TV"), "");
     EXPECT_FALSE(tv->RSE()[0]->text().isEmpty());
     EXPECT_EQ(scelte(tv), "");
     EXPECT_TRUE(uguali(tv));
@@ -194,11 +194,11 @@ TEST_F(SchermiContrattiTest, TvRightsDrawNoOfferAsChosenBeforeOneIsSignedAndCanC
 }
 
 TEST_F(SchermiContrattiTest, ALowLeaguesSignedTvContractStaysAsItWasWhenReopened) {
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'B2A' WHERE Id = 3").arg(fx.tab("Squadre_")));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'B2A' WHERE Id = 3").arg(fx.tab(TabSquadre)));
     const auto righe = [&] {
         QStringList r;
         Cursore c =
-            fx.sav().query(QStringLiteral("SELECT TV, Campionato, ITALIA, PlayOff, Coppe, Scelto FROM %1 ORDER BY TV").arg(fx.tab("TV_")));
+            fx.sav().query(QStringLiteral("SELECT TV, Campionato, ITALIA, PlayOff, Coppe, Scelto FROM %1 ORDER BY TV").arg(fx.tab(TabTv)));
         while (c.next())
             r << QStringLiteral("%1 %2 %3 %4 %5 %6")
                      .arg(c.valore(0).toString(), c.valore(1).toString(), c.valore(2).toString(), c.valore(3).toString(),
@@ -211,7 +211,7 @@ TEST_F(SchermiContrattiTest, ALowLeaguesSignedTvContractStaysAsItWasWhenReopened
     Clicca(tv->SSRibbon1[3]);
     Clicca(tv->SSCommand10);
     const QString firmato = righe();
-    const QString playoff = fx.valore(QStringLiteral("SELECT PlayOff FROM %1 WHERE TV = 4").arg(fx.tab("TV_"))).toString();
+    const QString playoff = fx.valore(QStringLiteral("SELECT PlayOff FROM %1 WHERE TV = 4").arg(fx.tab(TabTv))).toString();
     for (int volta = 0; volta < 2; ++volta) {
         tv = apri<DirittiTV>("DirittiTV");
         ASSERT_NE(tv, nullptr);
@@ -220,7 +220,7 @@ TEST_F(SchermiContrattiTest, ALowLeaguesSignedTvContractStaysAsItWasWhenReopened
         Clicca(tv->SSCommand10);
         EXPECT_EQ(righe(), firmato) << volta;
     }
-    EXPECT_EQ(fx.valore(QStringLiteral("SELECT PlayOff FROM %1 WHERE TV = 4").arg(fx.tab("TV_"))).toString(), playoff);
+    EXPECT_EQ(fx.valore(QStringLiteral("SELECT PlayOff FROM %1 WHERE TV = 4").arg(fx.tab(TabTv))).toString(), playoff);
 }
 
 // Each screen's Continue shows its picture at the picture's own size (the

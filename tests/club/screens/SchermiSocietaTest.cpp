@@ -72,7 +72,7 @@ protected:
     QString prezzi() {
         return fx
             .valore(QStringLiteral("SELECT Prezzo || '/' || Prezzograd || '/' || Prezzodist || '/' || Prezzopart FROM %1 WHERE Id = 3")
-                        .arg(fx.tab("Squadre_")))
+                        .arg(fx.tab(TabSquadre)))
             .toString();
     }
     FixtureCarriera fx;
@@ -125,7 +125,7 @@ TEST_F(SchermiSocieta, LedgerShowsMoneyAndRowsAndOpensTheContracts) {
 }
 
 TEST_F(SchermiSocieta, EmptyLedgerShowsOnlyTheMoney) {
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Soldi = -1250 WHERE Id = 3").arg(fx.tab("Squadre_")));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Soldi = -1250 WHERE Id = 3").arg(fx.tab(TabSquadre)));
     auto* f = apri<Finanze>("Finanze");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->SSPanel2->text(), "-1.250.000 €");
@@ -159,7 +159,7 @@ TEST_F(SchermiSocieta, ArenaButtonsAndContinueStorePrices) {
 }
 
 TEST_F(SchermiSocieta, SmallArenaHasOneSectorAndStoresZeros) {
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Capienza = 300 WHERE Id = 3").arg(fx.tab("Squadre_")));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Capienza = 300 WHERE Id = 3").arg(fx.tab(TabSquadre)));
     auto* p = apri<Palazzetto>("Palazzetto");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->Label4[4]->text(), " Posti disponibili: 300");
@@ -178,21 +178,21 @@ TEST_F(SchermiSocieta, WorksOrderDisablesTheButtons) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->SSPanel14->text(), "Nessun lavoro in corso");
     CliccaVisibile(p->SSCommand3);  // 0 seats: nothing ordered
-    EXPECT_EQ(fx.conta(fx.tab("Lavori_")), 0);
+    EXPECT_EQ(fx.conta(fx.tab(TabLavori)), 0);
     EXPECT_TRUE(p->SSCommand3->isEnabled());
     for (int i = 0; i < 3; ++i) CliccaVisibile(p->SSCommand2);
     CliccaVisibile(p->SSCommand1);
     EXPECT_EQ(p->SSPanel11->text(), "200");
     EXPECT_EQ(p->SSPanel13->text(), "500.000");
     CliccaVisibile(p->SSCommand3);
-    EXPECT_EQ(fx.conta(fx.tab("Lavori_"), "Posti = 200 AND Importo = 500 AND Settimane = 2"), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabLavori), "Posti = 200 AND Importo = 500 AND Settimane = 2"), 1);
     for (PulsanteImmagine* b : {p->SSCommand1, p->SSCommand2, p->SSCommand3}) EXPECT_FALSE(b->isEnabled());
     EXPECT_EQ(p->SSPanel13->text(), "500.000");
     EXPECT_EQ(p->SSPanel14->text(), "Settimane al termine dei lavori: 2");
     p->close();
     test::Elabora();
     // Reopened while the works run: the works, and no way to order again.
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Posti = 1500, Importo = 3750").arg(fx.tab("Lavori_")));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Posti = 1500, Importo = 3750").arg(fx.tab(TabLavori)));
     p = apri<Palazzetto>("Palazzetto");
     EXPECT_EQ(p->SSPanel11->text(), "1.500");
     EXPECT_EQ(p->SSPanel13->text(), "3.750.000");
@@ -207,7 +207,7 @@ TEST_F(SchermiSocieta, ChartHasFortyCategoriesAndTheStatedAxis) {
     p->close();
     test::Elabora();
 
-    const QString stat = fx.tab("Stat_");
+    const QString stat = fx.tab(TabStat);
     for (int i = 0; i < 5; ++i)
         fx.inserisci(stat, {{"Chiave", "CAPIENZA"}, {"Data", Data(2007, 10, 7).piuGiorni(7 * i).iso()}, {"Valore", 2000 + 100 * i}});
     struct Caso {
@@ -217,7 +217,7 @@ TEST_F(SchermiSocieta, ChartHasFortyCategoriesAndTheStatedAxis) {
     };
     // 10,500 and 650: ceilings no listed step divides, or of a thousand, on round steps of 2,000 and 200
     for (const Caso& c : {Caso{"8200", 9000, 7}, Caso{"10500", 12000, 7}, Caso{"2300", 3000, 4}, Caso{"650", 1000, 6}}) {
-        fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'HI_SP'").arg(fx.tab("Tab_")));
+        fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'HI_SP'").arg(fx.tab(TabImpostazioni)));
         fx.impostazione("HI_SP", c.record);
         p = apri<Palazzetto>("Palazzetto");
         ASSERT_NE(p, nullptr);
@@ -248,12 +248,12 @@ TEST_F(SchermiSocieta, ProductionAfterYesNoneAfterNo) {
 
     autopilota().impostaRisposta("NO");
     CliccaVisibile(m->Image3[2]);
-    EXPECT_EQ(fx.conta(fx.tab("Merch_")), 0);
+    EXPECT_EQ(fx.conta(fx.tab(TabMerch)), 0);
     EXPECT_EQ(m->lblArt[2]->text(), "1000 per 16.000€");
 
     autopilota().impostaRisposta("SI");
     CliccaVisibile(m->Image3[2]);
-    EXPECT_EQ(fx.conta(fx.tab("Merch_"), "Tipo = '3' AND Segno = 'C' AND Qta = 1000"), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabMerch), "Tipo = '3' AND Segno = 'C' AND Qta = 1000"), 1);
     EXPECT_EQ(m->qt_prod[2]->text(), "1.000");
     EXPECT_EQ(m->qt_saldo[2]->text(), "1.000");
     EXPECT_EQ(m->imp_prod[2]->text(), "16.000 €");
@@ -266,13 +266,13 @@ TEST_F(SchermiSocieta, ProductionAfterYesNoneAfterNo) {
 }
 
 TEST_F(SchermiSocieta, StaffHiringAndBackShowTheNewMember) {
-    fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Scelto = 0").arg(fx.tab("Staff_")));
+    fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Scelto = 0").arg(fx.tab(TabStaff)));
     auto* s = apri<Staff>("Staff");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->NomeStaff[0]->text(), "Galli Marco");
     EXPECT_EQ(s->NomeStaff[1]->text(), "Villa Carlo");
     EXPECT_EQ(s->ForzaImg[3]->property("larghezzaTwips").toInt(), 4 * 210);
-    EXPECT_EQ(fx.conta(fx.tab("Staff_"), "Scelto = 0"), 16);  // the pool drawn at the visit
+    EXPECT_EQ(fx.conta(fx.tab(TabStaff), "Scelto = 0"), 16);  // the pool drawn at the visit
     CliccaVisibile(s->Image1[1]);
     auto* h = qobject_cast<StaffChange*>(desk.schermo("StaffChange"));
     ASSERT_NE(h, nullptr);
@@ -298,7 +298,7 @@ TEST_F(SchermiSocieta, StaffHiringAndBackShowTheNewMember) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->NomeStaff[1]->text(), scelto);
     EXPECT_EQ(s->ForzaImg[1]->property("larghezzaTwips").toInt(), 3 * 210);
-    EXPECT_EQ(fx.conta(fx.tab("Staff_"), "Scelto = 0 AND Tipo = 'VICE'"), 3);
+    EXPECT_EQ(fx.conta(fx.tab(TabStaff), "Scelto = 0 AND Tipo = 'VICE'"), 3);
     CliccaVisibile(s->Label1);
     EXPECT_EQ(desk.schermo("Staff"), nullptr);
     EXPECT_TRUE(desktornato());
@@ -318,7 +318,7 @@ TEST_F(SchermiSocieta, SubmenuAndInboxOpenTheClubScreens) {
     const std::pair<int, const char*> notizie[] = {
         {1, "Palazzetto"}, {2, "Finanze"}, {9, "Finanze"}, {10, "Finanze"}, {15, "Merchandising"}};
     for (const auto& [tipo, nome] : notizie) {
-        fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(fx.tab("News_")));
+        fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(fx.tab(TabNews)));
         InserisciNews(tipo, QStringLiteral("Oggetto"), QStringLiteral("Testo"));
         auto* n = new News(desk.desk());
         n->setObjectName("News");
@@ -339,12 +339,12 @@ TEST_F(SchermiSocieta, DalDeskAiSchermiDellaSocieta) {
     RegistraSchermiGiornata();
     PortaMessaggiGui messaggi;
     porte().messaggi = &messaggi;
-    fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Scelto = 0").arg(fx.tab("Staff_")));
+    fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Scelto = 0").arg(fx.tab(TabStaff)));
     auto frame = test::FrameSulDesk();
     test::VisitaSocieta(*frame);
-    EXPECT_EQ(fx.conta(fx.tab("Lavori_"), "Posti = 100"), 1);
-    EXPECT_EQ(fx.conta(fx.tab("Merch_"), "Tipo = '1' AND Qta = 250"), 1);
-    EXPECT_EQ(fx.conta(fx.tab("Staff_"), "Tipo = 'PREP' AND Scelto = 1 AND Nome <> 'Pace Andrea'"), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabLavori), "Posti = 100"), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabMerch), "Tipo = '1' AND Qta = 250"), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabStaff), "Tipo = 'PREP' AND Scelto = 1 AND Nome <> 'Pace Andrea'"), 1);
     frame.reset();
     RegistroSchermi::istanza().impostaDesk(desk.desk());
     test::RicollegaLogica();

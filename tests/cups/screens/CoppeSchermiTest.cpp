@@ -47,7 +47,7 @@ protected:
         f.partita("2008-01-13", "A", 1, 2, 80, 70, {{"Gio", 17}});
     }
     void gioca(const QString& serie) {
-        f.sav().exec(QStringLiteral("UPDATE %1 SET PF = 90, PS = 75 WHERE Serie = ? AND PF = 0").arg(f.tab("Calendario_")), {serie});
+        f.sav().exec(QStringLiteral("UPDATE %1 SET PF = 90, PS = 75 WHERE Serie = ? AND PF = 0").arg(f.tab(TabCalendario)), {serie});
     }
     template <class S>
     S* apri(const char* nome) {
@@ -224,7 +224,7 @@ TEST_F(SchermiCoppe, TheAllStarSquadsAndTheirResult) {
     }
     // the result as the game had it: the coach of the game, not the one back at 997
     const ParametriSchermo risultato = ParametriRisultatoAllStar(punti);
-    f.sav().exec(QStringLiteral("UPDATE %1 SET Coach = 'Altro' WHERE Id = 997").arg(f.tab("Squadre_")));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Coach = 'Altro' WHERE Id = 997").arg(f.tab(TabSquadre)));
     visto = false;
     auto r2 = test::RispostaModale::quando<AllStar>([&](AllStar* a) {
         visto = true;
@@ -307,7 +307,7 @@ TEST_F(SchermiCoppe, TheAwardsOpenedAfterTheRolloverShowNoProgress) {
 TEST_F(SchermiCoppe, TheWinnerPopUpListsTheFirstFifteenOfSeventeen) {
     RegistraAlboVincitore();
     for (int i = 1; i <= 17; ++i) f.giocatore(i, 5, "G", 700, {{"Posiz", i}});
-    f.inserisci(f.tab("Albo_"), {{"Id", 5}, {"Serie", "CI"}, {"Anno", "2008"}});
+    f.inserisci(f.tab(TabAlbo), {{"Id", 5}, {"Serie", "CI"}, {"Anno", "2008"}});
     bool visto = false;
     auto r = test::RispostaModale::quando<AlboVincitore>([&](AlboVincitore* a) {
         visto = true;
@@ -318,7 +318,7 @@ TEST_F(SchermiCoppe, TheWinnerPopUpListsTheFirstFifteenOfSeventeen) {
     });
     test::NelCicloDegliEventi([] { EXPECT_TRUE(MostraVincitore(QStringLiteral("CI"))); });
     EXPECT_TRUE(visto);
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT Descrizione FROM %1 WHERE Tipo = 11").arg(f.tab("News_"))).toString(),
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT Descrizione FROM %1 WHERE Tipo = 11").arg(f.tab(TabNews))).toString(),
               "A5 X ha vinto la Coppa di Lega");
 }
 
@@ -385,7 +385,7 @@ TEST_F(SchermoCoppaB, Schermate) {
     premi->close();
 
     RegistraAlboVincitore();
-    f.inserisci(f.tab("Albo_"), {{"Id", 998}, {"Serie", "CI"}, {"Anno", "2008"}});
+    f.inserisci(f.tab(TabAlbo), {{"Id", 998}, {"Serie", "CI"}, {"Anno", "2008"}});
     auto r = test::RispostaModale::quando<AlboVincitore>([&](AlboVincitore* a) {
         test::SalvaSchermata(a, QStringLiteral("AlboVincitore.png"));
         test::Clicca(a->SSCommand10);

@@ -96,7 +96,7 @@ TEST_F(SchermiCoppeEuropee, CoppeEuroOpensOnTheLatestPhasePlayedThisSeason) {
         EXPECT_EQ(s->GironeCorrente, QLatin1String(c.vista)) << c.serie;
         EXPECT_EQ(s->PanelFinals->isVisible(), QLatin1String(c.vista) == QLatin1String("EUQU")) << c.serie;
         test::Clicca(s->SSCommand10);
-        t.f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Data = '2008-04-30'").arg(t.f.tab("Calendario_")));
+        t.f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Data = '2008-04-30'").arg(t.f.tab(TabCalendario)));
     }
     // A game of an earlier season does not count.
     t.f.partita("2007-08-30", "EUF1", eur[0], eur[1], 80, 70);
@@ -341,7 +341,7 @@ void estraiTutti(Sorteggio* s, const std::function<void(int)>& dopo = {}) {
 // matchday and its table with the rank badges, shows the names whole, none
 // run into a score, and each rank's digit stands alone on its badge.
 TEST_F(SchermiCoppeEuropee, TheGroupViewsShowTheLongestClubNameWholeAndOneDigitOnEachBadge) {
-    t.f.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 'Validea', Citta = 'Barcellona Pozzo di Gotto'").arg(t.f.tab("Squadre_")));
+    t.f.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 'Validea', Citta = 'Barcellona Pozzo di Gotto'").arg(t.f.tab(TabSquadre)));
     primaFase(12);
     auto* e = apri<CoppeEuro>("CoppeEuro");
     ASSERT_NE(e, nullptr);
@@ -367,7 +367,7 @@ TEST_F(SchermiCoppeEuropee, TheGroupViewsShowTheLongestClubNameWholeAndOneDigitO
 // city): each knockout view of both cups shows the names whole, none run
 // into a score or a flag.
 TEST_F(SchermiCoppeEuropee, TheKnockoutViewsShowTheLongestClubNameWhole) {
-    t.f.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 'Validea', Citta = 'Barcellona Pozzo di Gotto'").arg(t.f.tab("Squadre_")));
+    t.f.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 'Validea', Citta = 'Barcellona Pozzo di Gotto'").arg(t.f.tab(TabSquadre)));
     for (int k = 0; k < 4; ++k)
         t.girone(QStringLiteral("EU2") + QChar(u'D' + k), fetta(eur, static_cast<size_t>(4 * k), 4), Data(2008, 2, 14));
     t.f.partita("2008-05-04", "A", 3, 4, 0, 0, {{"Gio", 34}});
@@ -470,7 +470,7 @@ TEST_F(SchermiCoppeEuropee, TheDrawRevealsTheClubsInTheirStoredOrderAndAnnounces
         });
         test::NelCicloDegliEventi([&] { MostraSorteggio(QLatin1String(c.codice)); });
         EXPECT_TRUE(visto) << c.codice;
-        EXPECT_EQ(t.f.conta(t.f.tab("News_"), "Tipo = 13 AND Descrizione = ?", {QLatin1String(c.notizia)}), 1) << c.codice;
+        EXPECT_EQ(t.f.conta(t.f.tab(TabNews), "Tipo = 13 AND Descrizione = ?", {QLatin1String(c.notizia)}), 1) << c.codice;
     }
     // The first group's column lists game 1's home and away club, then game 2's.
     const auto a = t.gare(QStringLiteral("EU1A"));
@@ -497,7 +497,7 @@ TEST_F(SchermiCoppeEuropee, TheUsersGroupsNewsRefusedIsToldAndTheDrawGoesOnToIts
     ASSERT_TRUE(GestisciFaseEurolega(QStringLiteral("Gir")));
     ctx().IdSquadraUtente = t.gare(QStringLiteral("EU1B"))[1].ospiti;
     const std::vector<PostoSorteggio> ordine = OrdineSorteggio(QStringLiteral("EUR1"));
-    test::RifiutaScrittura(t.f.sav(), QStringLiteral("INSERT"), t.f.tab("News_"));
+    test::RifiutaScrittura(t.f.sav(), QStringLiteral("INSERT"), t.f.tab(TabNews));
     const QMap<QString, QByteArray> prima = test::ImpronteTabelle(t.f.sav());
     autopilota().svuota();
     QStringList posti;
@@ -566,7 +566,7 @@ TEST_F(SchermiCoppeEuropee, WithoutTheGroupsTheDrawScreenIsAnEmptyGridWithItsCon
     });
     test::NelCicloDegliEventi([] { MostraSorteggio(QStringLiteral("ULEB")); });
     EXPECT_TRUE(visto);
-    EXPECT_EQ(t.f.conta(t.f.tab("News_")), 0);
+    EXPECT_EQ(t.f.conta(t.f.tab(TabNews)), 0);
 }
 
 // The path from the desk: the submenu's two European buttons.
@@ -626,9 +626,9 @@ TEST_F(SchermiCoppeEuropee, Schermate) {
     t.f.sav().exec(
         QStringLiteral(
             "UPDATE %1 SET PF = 70 + (rowid * 7) % 31, PS = 68 + (rowid * 13) % 29 WHERE (Serie LIKE 'EU1%' AND Gio <= 6) OR (Serie LIKE 'UL1%' AND Gio <= 5)")
-            .arg(t.f.tab("Calendario_")));
-    t.f.sav().exec(QStringLiteral("UPDATE %1 SET PS = PS + 1 WHERE PF = PS").arg(t.f.tab("Calendario_")));
-    t.f.sav().exec(QStringLiteral("UPDATE %1 SET V = PF > PS, P = PS > PF WHERE PF <> 0").arg(t.f.tab("Calendario_")));
+            .arg(t.f.tab(TabCalendario)));
+    t.f.sav().exec(QStringLiteral("UPDATE %1 SET PS = PS + 1 WHERE PF = PS").arg(t.f.tab(TabCalendario)));
+    t.f.sav().exec(QStringLiteral("UPDATE %1 SET V = PF > PS, P = PS > PF WHERE PF <> 0").arg(t.f.tab(TabCalendario)));
     auto* e = apri<CoppeEuro>("CoppeEuro");
     test::SalvaSchermata(e, QStringLiteral("CoppeEuro_girone.png"));
     test::Clicca(e->SSCommand10);

@@ -57,7 +57,7 @@ QStringList VistaDellAlto(const corvana::Alto* a) {
 // Player 2, the second of the line-up, the strongest: an offer from club 4
 // for him, its amount already fixed.
 void OffertaPerIlDueForte(FixtureCarriera& f) {
-    f.sav().exec(QStringLiteral("UPDATE %1 SET Mercato = 4, Forza = 990 WHERE Id = 2").arg(f.tab("Giocatori_")));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Mercato = 4, Forza = 990 WHERE Id = 2").arg(f.tab(TabGiocatori)));
     f.impostazione(QStringLiteral("OFFERTA"), QStringLiteral("2"), QStringLiteral("1500"));
 }
 
@@ -72,7 +72,7 @@ const Caso kCasi[] = {
      [](QWidget* w) { test::DallaRiga<MsgVendi>(w, 2, &Contratti::RigaRoster::Lock, [](MsgVendi* d) { test::Clicca(d->Command1); }); },
      "Contratti"},
     // the squad's screen follows the cut
-    {"Taglio", [](FixtureCarriera& f) { f.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 990 WHERE Id = 4").arg(f.tab("Giocatori_"))); },
+    {"Taglio", [](FixtureCarriera& f) { f.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 990 WHERE Id = 4").arg(f.tab(TabGiocatori))); },
      test::ApriContratti,
      [](QWidget* w) { test::DallaRiga<MsgTaglio>(w, 4, &Contratti::RigaRoster::Taglio, [](MsgTaglio* d) { test::Clicca(d->Command1); }); },
      "Rosa"},
@@ -147,17 +147,17 @@ TEST(AltoIlleggibileDopoIlClic, TheClickStandsAndTheBarsFailureIsToldUnderTheDes
     ASSERT_TRUE(w);
     const QStringList prima = VistaDellAlto(frame.alto());
     const qsizetype primo = autopilota().messaggi().size();
-    test::RifiutaLettura(fc.f.sav(), fc.f.tab("Calendario_"));
+    test::RifiutaLettura(fc.f.sav(), fc.f.tab(TabCalendario));
     cambio.clic(w);
     test::Elabora();
-    test::AmmettiLettura(fc.f.sav(), fc.f.tab("Calendario_"));
+    test::AmmettiLettura(fc.f.sav(), fc.f.tab(TabCalendario));
     QStringList detti;
     for (qsizetype k = primo; k < autopilota().messaggi().size(); ++k)
         detti << autopilota().messaggi()[k].titolo + QStringLiteral(": ") + autopilota().messaggi()[k].testo;
     EXPECT_EQ(detti, QStringList{"Corvana: Errore interno del database (codice 1)."});
     // the thirteenth first, the first thirteenth, on the squad still open
     ASSERT_EQ(test::SchermoSulDesk(frame, cambio.resta), w);
-    EXPECT_EQ(fc.f.sav().scalar(QStringLiteral("SELECT Posiz FROM %1 WHERE Id = 43").arg(fc.f.tab("Giocatori_"))).toInt(), 1);
+    EXPECT_EQ(fc.f.sav().scalar(QStringLiteral("SELECT Posiz FROM %1 WHERE Id = 43").arg(fc.f.tab(TabGiocatori))).toInt(), 1);
     // the bar keeps what it showed
     EXPECT_EQ(VistaDellAlto(frame.alto()), prima);
 }

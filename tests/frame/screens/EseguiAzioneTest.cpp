@@ -45,11 +45,11 @@ void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
 class EseguiAzioneTest : public ::testing::TestWithParam<Caso> {
 protected:
     void SetUp() override {
-        test::RifiutaScrittura(f.sav(), QStringLiteral("INSERT"), f.tab("Tab_"), QStringLiteral("NEW.Chiave = 'RIFIUTATA'"));
+        test::RifiutaScrittura(f.sav(), QStringLiteral("INSERT"), f.tab(TabImpostazioni), QStringLiteral("NEW.Chiave = 'RIFIUTATA'"));
     }
     void scrivi(const char* chiave) {
         Transazione t(f.sav());
-        f.inserisci(f.tab("Tab_"), {{"Chiave", QLatin1String(chiave)}, {"Valore", "1"}});
+        f.inserisci(f.tab(TabImpostazioni), {{"Chiave", QLatin1String(chiave)}, {"Valore", "1"}});
         t.conferma();
     }
     QStringList detti() const {
@@ -72,11 +72,11 @@ TEST_P(EseguiAzioneTest, AFailureIsToldUnderTheTitleWithWhatIsTrueAndEndsContinu
         } else {
             // written inside the work that fails: rolled back with it
             Transazione t(f.sav());
-            f.inserisci(f.tab("Tab_"), {{"Chiave", "PROVA"}, {"Valore", "1"}});
+            f.inserisci(f.tab(TabImpostazioni), {{"Chiave", "PROVA"}, {"Valore", "1"}});
             estratte[1] = Rnd();
             if (c.fine == Fine::ErroreDelGioco) throw std::logic_error("assegnazioni fuori ordine");
             if (c.fine == Fine::NonUnErrore) throw 7;
-            f.inserisci(f.tab("Tab_"), {{"Chiave", "RIFIUTATA"}});
+            f.inserisci(f.tab(TabImpostazioni), {{"Chiave", "RIFIUTATA"}});
             t.conferma();
         }
         estratte[1] = Rnd();
@@ -86,7 +86,7 @@ TEST_P(EseguiAzioneTest, AFailureIsToldUnderTheTitleWithWhatIsTrueAndEndsContinu
     autopilota().svuota();
     EXPECT_FALSE(EseguiAzione(azione, QStringLiteral("Prova")));
     EXPECT_EQ(detti(), QStringList{QString::fromUtf8(c.detto)});
-    EXPECT_EQ(f.conta(f.tab("Tab_"), "Chiave = 'PROVA'"), c.rigaScritta ? 1 : 0);
+    EXPECT_EQ(f.conta(f.tab(TabImpostazioni), "Chiave = 'PROVA'"), c.rigaScritta ? 1 : 0);
     EXPECT_FALSE(statoFrame().ContinuaFinoAllaFine) << "a next day of continue-until after a failure";
     // the draws of the work not written come again, those of the written stay
     const double prossima = Rnd();
@@ -115,13 +115,13 @@ TEST(EseguiAzioneFineDelGioco, TheGameEndingPassesThroughUntold) {
     EXPECT_THROW(EseguiAzione(
                      [&] {
                          Transazione t(f.sav());
-                         f.inserisci(f.tab("Tab_"), {{"Chiave", "PROVA"}});
+                         f.inserisci(f.tab(TabImpostazioni), {{"Chiave", "PROVA"}});
                          throw Interruzione{};
                      },
                      QStringLiteral("Prova")),
                  Interruzione);
     EXPECT_TRUE(autopilota().messaggi().isEmpty());
-    EXPECT_EQ(f.conta(f.tab("Tab_"), "Chiave = 'PROVA'"), 0);
+    EXPECT_EQ(f.conta(f.tab(TabImpostazioni), "Chiave = 'PROVA'"), 0);
 }
 
 // While a season end stands stopped, a click's failure is told as the stop
@@ -228,7 +228,7 @@ const QString kRifiutata = QStringLiteral("ProvaAperturaRifiutata");
 
 void ScriviRiga(FixtureCarriera& f, const char* chiave) {
     Transazione t(f.sav());
-    f.inserisci(f.tab("Tab_"), {{"Chiave", QLatin1String(chiave)}, {"Valore", "1"}});
+    f.inserisci(f.tab(TabImpostazioni), {{"Chiave", QLatin1String(chiave)}, {"Valore", "1"}});
     t.conferma();
 }
 
@@ -281,7 +281,7 @@ TEST(AzioneAnnidata, ARefusedOpeningInsideAnActionPutsBackItsOwnDrawsAlone) {
         SCOPED_TRACE(c.nome);
         FixtureCarriera f;
         test::DeskDiProva desk;
-        test::RifiutaScrittura(f.sav(), QStringLiteral("INSERT"), f.tab("Tab_"), QStringLiteral("NEW.Chiave = 'RIFIUTATA'"));
+        test::RifiutaScrittura(f.sav(), QStringLiteral("INSERT"), f.tab(TabImpostazioni), QStringLiteral("NEW.Chiave = 'RIFIUTATA'"));
         aperturaDiProva() = {&f, c.confermaDentro};
         RegistraAperturaRifiutata();
         autopilota().svuota();
@@ -301,8 +301,8 @@ TEST(AzioneAnnidata, ARefusedOpeningInsideAnActionPutsBackItsOwnDrawsAlone) {
         EXPECT_EQ(prima, r[0]);
         EXPECT_EQ(dopo, r[static_cast<size_t>(c.dopo)]) << "the action drew again what it had drawn";
         EXPECT_EQ(Rnd(), r[static_cast<size_t>(c.poi)]);
-        EXPECT_EQ(f.conta(f.tab("Tab_"), "Chiave = 'DENTRO'"), c.confermaDentro ? 1 : 0);
-        EXPECT_EQ(f.conta(f.tab("Tab_"), "Chiave = 'FUORI'"), c.fuoriFallisce ? 0 : 1);
+        EXPECT_EQ(f.conta(f.tab(TabImpostazioni), "Chiave = 'DENTRO'"), c.confermaDentro ? 1 : 0);
+        EXPECT_EQ(f.conta(f.tab(TabImpostazioni), "Chiave = 'FUORI'"), c.fuoriFallisce ? 0 : 1);
         QStringList titoli;
         for (const MessaggioRegistrato& m : autopilota().messaggi()) titoli << m.titolo;
         EXPECT_EQ(titoli, c.fuoriFallisce ? QStringList({"Apertura", "Azione"}) : QStringList({"Apertura"}));
@@ -317,7 +317,7 @@ TEST(AzioneAnnidata, ARefusedOpeningInsideAnActionPutsBackItsOwnDrawsAlone) {
 TEST(AzioneAnnidata, AnOpeningRefusedInsideAnotherScreensOpeningIsThatScreensAlone) {
     FixtureCarriera f;
     test::DeskDiProva desk;
-    test::RifiutaScrittura(f.sav(), QStringLiteral("INSERT"), f.tab("Tab_"), QStringLiteral("NEW.Chiave = 'RIFIUTATA'"));
+    test::RifiutaScrittura(f.sav(), QStringLiteral("INSERT"), f.tab(TabImpostazioni), QStringLiteral("NEW.Chiave = 'RIFIUTATA'"));
     aperturaDiProva() = {&f, false};
     RegistraAperturaRifiutata();
     RegistroSchermi& registro = RegistroSchermi::istanza();

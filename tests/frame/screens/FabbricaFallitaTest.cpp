@@ -75,7 +75,7 @@ TEST_P(FabbricaFallita, TheScreenIsNotMadeAndItsFailureEndsWhereItsAskerSays) {
     const Caso& c = GetParam();
     FixtureCarriera f;
     test::DeskDiProva desk;
-    const QString tabella = f.tab(QStringLiteral("Tab_"));
+    const QString tabella = f.tab(TabImpostazioni);
     RegistroSchermi::istanza().registra(kFabbrica, QStringLiteral("Fabbrica"), [&](QWidget* d, const ParametriSchermo&) -> QWidget* {
         // a draw of the game's, as a screen that draws as it is made marks it
         DelGioco([] { return Rnd(); });

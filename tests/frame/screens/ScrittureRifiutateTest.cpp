@@ -92,7 +92,7 @@ struct Caso {
     const char* titolo;  // the screen's, over what the refused click tells
     // the write refused: the statement, the career's table, when
     const char* evento;
-    const char* tabella;
+    TabellaDiCarriera tabella;
     const char* quando;
     void (*prima)(FixtureCarriera&);  // the career before the road, or nothing
     // the clicks up to where the refused one is made; returns the screen it is made on
@@ -160,7 +160,7 @@ std::string ContrattiComeEra(MDIMain& frame, QWidget* w, int id) {
 }
 // An offer for player 2 from club 4, its amount already fixed.
 void OffertaPerIlDue(FixtureCarriera& f) {
-    f.sav().exec(QStringLiteral("UPDATE %1 SET Mercato = 4 WHERE Id = 2").arg(f.tab("Giocatori_")));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Mercato = 4 WHERE Id = 2").arg(f.tab(TabGiocatori)));
     f.impostazione(QStringLiteral("OFFERTA"), QStringLiteral("2"), QStringLiteral("1500"));
 }
 // Whether the extension's dialog stayed open after its refused proposal.
@@ -170,18 +170,18 @@ bool& ProlungamentoRimasto() {
 }
 
 const Caso kCasi[] = {
-    {"SegnaLetta", "News", "UPDATE OF letto", "News_", nullptr, UnaNews, ApriNews,
+    {"SegnaLetta", "News", "UPDATE OF letto", TabNews, nullptr, UnaNews, ApriNews,
      [](MDIMain&, QWidget* w) { test::Clicca(static_cast<News*>(w)->Oggetto[0]); }, NewsNonLetta},
-    {"SegnaTutte", "News", "UPDATE OF letto", "News_", nullptr, UnaNews, ApriNews,
+    {"SegnaTutte", "News", "UPDATE OF letto", TabNews, nullptr, UnaNews, ApriNews,
      [](MDIMain&, QWidget* w) { test::Clicca(static_cast<News*>(w)->Label1); }, NewsNonLetta},
-    {"Produzione", "Merchandising", "INSERT", "Merch_", nullptr, nullptr,
+    {"Produzione", "Merchandising", "INSERT", TabMerch, nullptr, nullptr,
      [](MDIMain& frame) -> QWidget* { return test::ApriDallaSocieta<Merchandising>(frame, 5, "Merchandising"); },
      [](MDIMain&, QWidget* w) { test::Clicca(static_cast<Merchandising*>(w)->Image3[0]); },
      [](MDIMain& frame, QWidget* w) {
          return Diverso(Schermo(frame, "Merchandising") == w, "the screen gone") +
                 Diverso(static_cast<Merchandising*>(w)->qt_prod[0]->text() == QLatin1String("0"), "the batch shown as made");
      }},
-    {"Lavori", "Palazzetto", "INSERT", "Lavori_", nullptr, nullptr,
+    {"Lavori", "Palazzetto", "INSERT", TabLavori, nullptr, nullptr,
      [](MDIMain& frame) -> QWidget* {
          auto* p = test::ApriDallaSocieta<Palazzetto>(frame, 2, "Palazzetto");
          if (p) test::Clicca(p->SSCommand2);
@@ -194,7 +194,7 @@ const Caso kCasi[] = {
                 Diverso(p->SSCommand3->isEnabled(), "no way to order again") +
                 Diverso(p->SSPanel14->text() == QLatin1String("Nessun lavoro in corso"), "works shown as ordered");
      }},
-    {"Prezzi", "Palazzetto", "UPDATE OF Prezzo", "Squadre_", nullptr, nullptr,
+    {"Prezzi", "Palazzetto", "UPDATE OF Prezzo", TabSquadre, nullptr, nullptr,
      [](MDIMain& frame) -> QWidget* {
          auto* p = test::ApriDallaSocieta<Palazzetto>(frame, 2, "Palazzetto");
          if (p) test::Clicca(p->Frecce[Curva][0]);
@@ -205,7 +205,7 @@ const Caso kCasi[] = {
          return Diverso(Schermo(frame, "Palazzetto") == w, "the screen gone") +
                 Diverso(static_cast<Palazzetto*>(w)->Prezzo[Curva]->text() == QLatin1String("21"), "the price set lost");
      }},
-    {"Ingaggio", "Gestione Staff", "UPDATE OF Scelto", "Staff_", nullptr, nullptr,
+    {"Ingaggio", "Gestione Staff", "UPDATE OF Scelto", TabStaff, nullptr, nullptr,
      [](MDIMain& frame) -> QWidget* {
          auto* s = test::ApriDallaSocieta<Staff>(frame, 4, "Staff");
          if (!s) return nullptr;
@@ -218,38 +218,38 @@ const Caso kCasi[] = {
                 Diverso(static_cast<StaffChange*>(w)->DettGio[0]->isVisible(), "the candidate gone");
      }},
     // The staff screen draws its candidates as it opens, none being left.
-    {"AperturaStaff", "Staff della Società", "INSERT", "Staff_", nullptr,
-     [](FixtureCarriera& f) { f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Scelto = 0").arg(f.tab("Staff_"))); },
+    {"AperturaStaff", "Staff della Società", "INSERT", TabStaff, nullptr,
+     [](FixtureCarriera& f) { f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Scelto = 0").arg(f.tab(TabStaff))); },
      [](MDIMain& frame) { return frame.desk(); }, [](MDIMain& frame, QWidget*) { DalMenu(frame, 2, 4); }, DeskComeEra},
     // The contract screens draw the season's offers as they open.
-    {"AperturaSponsor", "Sponsor", "INSERT", "Sponsor_", nullptr, nullptr, ApriFinanze,
+    {"AperturaSponsor", "Sponsor", "INSERT", TabSponsor, nullptr, nullptr, ApriFinanze,
      [](MDIMain&, QWidget* w) { test::Clicca(static_cast<Finanze*>(w)->SSCommand4); }, ResteLeFinanze},
-    {"AperturaTecnico", "Sponsor tecnico", "INSERT", "Tecnico_", nullptr, nullptr, ApriFinanze,
+    {"AperturaTecnico", "Sponsor tecnico", "INSERT", TabTecnico, nullptr, nullptr, ApriFinanze,
      [](MDIMain&, QWidget* w) { test::Clicca(static_cast<Finanze*>(w)->Image1); }, ResteLeFinanze},
-    {"AperturaDirittiTV", "Diritti televisivi", "INSERT", "TV_", nullptr, nullptr, ApriFinanze,
+    {"AperturaDirittiTV", "Diritti televisivi", "INSERT", TabTv, nullptr, nullptr, ApriFinanze,
      [](MDIMain&, QWidget* w) { test::Clicca(static_cast<Finanze*>(w)->SSCommand3); }, ResteLeFinanze},
     // The day's button with no TV contract signed: the day stops on the
     // screen where it is signed, which draws its offers as it opens.
-    {"GiornoSenzaDirittiTV", "Diritti televisivi", "INSERT", "TV_", nullptr, nullptr, [](MDIMain& frame) { return frame.desk(); },
+    {"GiornoSenzaDirittiTV", "Diritti televisivi", "INSERT", TabTv, nullptr, nullptr, [](MDIMain& frame) { return frame.desk(); },
      [](MDIMain& frame, QWidget*) { test::Clicca(frame.bottom()->Image3); },
      [](MDIMain& frame, QWidget*) {
          return Diverso(!Schermo(frame, "DirittiTV"), "the contract screen opened") +
                 Diverso(frame.lato()->isVisible() && frame.bottom()->isVisible(), "the desk's bars gone");
      }},
-    {"FirmaSponsor", "Sponsor", "UPDATE OF Scelto", "Sponsor_", nullptr, nullptr, ApriSponsor,
+    {"FirmaSponsor", "Sponsor", "UPDATE OF Scelto", TabSponsor, nullptr, nullptr, ApriSponsor,
      [](MDIMain&, QWidget* w) { test::Clicca(static_cast<Sponsor*>(w)->SSCommand10); },
      [](MDIMain& frame, QWidget* w) {
          auto* s = static_cast<Sponsor*>(w);
          return Diverso(Schermo(frame, "Sponsor") == s, "the screen gone") +
                 Diverso(s->chkSponsor[3]->tag() == QLatin1String("1") && s->chkSponsor[3]->isEnabled(), "the ticks lost");
      }},
-    {"FirmaDirittiTV", "Diritti televisivi", "UPDATE OF Scelto", "TV_", nullptr, nullptr, ApriDirittiTV,
+    {"FirmaDirittiTV", "Diritti televisivi", "UPDATE OF Scelto", TabTv, nullptr, nullptr, ApriDirittiTV,
      [](MDIMain&, QWidget* w) { test::Clicca(static_cast<SceltaOfferta*>(w)->SSCommand10); },
      [](MDIMain& frame, QWidget* w) {
          auto* tv = static_cast<SceltaOfferta*>(w);
          return Diverso(Schermo(frame, "DirittiTV") == tv, "the screen gone") + Diverso(tv->scelta() == 3, "the offer chosen lost");
      }},
-    {"Opzioni", "Opzioni", "INSERT", "Tab_", "NEW.Chiave = 'BATCH'", nullptr,
+    {"Opzioni", "Opzioni", "INSERT", TabImpostazioni, "NEW.Chiave = 'BATCH'", nullptr,
      [](MDIMain& frame) -> QWidget* {
          DalMenu(frame, 3, 5);
          auto* p = Schermo<Preferenze>(frame, "Preferenze");
@@ -262,7 +262,7 @@ const Caso kCasi[] = {
                 Diverso(static_cast<Preferenze*>(w)->casella(QStringLiteral("COB"))->tag() == QLatin1String("0"), "the option set lost");
      }},
     // The market's offer for another club's player, stored as a negotiation.
-    {"Offerta", "Mercato", "INSERT", "Mercato_", nullptr, nullptr,
+    {"Offerta", "Mercato", "INSERT", TabMercato, nullptr, nullptr,
      [](MDIMain& frame) -> QWidget* {
          auto* m = test::ApriDalMenuSocieta<Mercato>(frame, 0, "Mercato");
          if (m) test::Clicca(m->Rosa[1].Nome);
@@ -273,9 +273,9 @@ const Caso kCasi[] = {
          return Diverso(Schermo(frame, "Mercato") == w, "the market gone") +
                 Diverso(static_cast<Mercato*>(w)->affare().obiettivo != 0, "the player chosen lost");
      }},
-    {"AnnullaTrattativa", "Trattative in corso", "DELETE", "Mercato_", nullptr,
+    {"AnnullaTrattativa", "Trattative in corso", "DELETE", TabMercato, nullptr,
      [](FixtureCarriera& f) {
-         f.inserisci(f.tab("Mercato_"), {{"Giocatore1", 0}, {"Giocatore2", 9}, {"conguaglio", 700}, {"Settimane", 3}});
+         f.inserisci(f.tab(TabMercato), {{"Giocatore1", 0}, {"Giocatore2", 9}, {"conguaglio", 700}, {"Settimane", 3}});
      },
      [](MDIMain& frame) -> QWidget* {
          auto* m = test::ApriDalMenuSocieta<Mercato>(frame, 0, "Mercato");
@@ -291,19 +291,19 @@ const Caso kCasi[] = {
      }},
     // A club's offer for a player of the squad: its amount fixed as the
     // player first opens it, then weighed.
-    {"ImportoDellOfferta", "Contratti della rosa", "INSERT", "Tab_", "NEW.Chiave = 'OFFERTA'",
-     [](FixtureCarriera& f) { f.sav().exec(QStringLiteral("UPDATE %1 SET Mercato = 4 WHERE Id = 2").arg(f.tab("Giocatori_"))); },
+    {"ImportoDellOfferta", "Contratti della rosa", "INSERT", TabImpostazioni, "NEW.Chiave = 'OFFERTA'",
+     [](FixtureCarriera& f) { f.sav().exec(QStringLiteral("UPDATE %1 SET Mercato = 4 WHERE Id = 2").arg(f.tab(TabGiocatori))); },
      ApriContratti,
      [](MDIMain&, QWidget* w) { DallaRiga<MsgVendi>(w, 2, &Contratti::RigaRoster::Lock, [](MsgVendi* d) { test::Clicca(d->Command3); }); },
      [](MDIMain& frame, QWidget* w) { return ContrattiComeEra(frame, w, 2); }},
-    {"CessioneAccettata", "Offerta di Mercato", "INSERT", "Trasferimenti_", nullptr, OffertaPerIlDue, ApriContratti,
+    {"CessioneAccettata", "Offerta di Mercato", "INSERT", TabTrasferimenti, nullptr, OffertaPerIlDue, ApriContratti,
      [](MDIMain&, QWidget* w) { DallaRiga<MsgVendi>(w, 2, &Contratti::RigaRoster::Lock, [](MsgVendi* d) { test::Clicca(d->Command1); }); },
      [](MDIMain& frame, QWidget* w) { return ContrattiComeEra(frame, w, 2); }},
-    {"CessioneRifiutata", "Offerta di Mercato", "UPDATE OF Mercato", "Giocatori_", nullptr, OffertaPerIlDue, ApriContratti,
+    {"CessioneRifiutata", "Offerta di Mercato", "UPDATE OF Mercato", TabGiocatori, nullptr, OffertaPerIlDue, ApriContratti,
      [](MDIMain&, QWidget* w) { DallaRiga<MsgVendi>(w, 2, &Contratti::RigaRoster::Lock, [](MsgVendi* d) { test::Clicca(d->Command2); }); },
      [](MDIMain& frame, QWidget* w) { return ContrattiComeEra(frame, w, 2); }},
-    {"Taglio", "Taglio Giocatore", "INSERT", "Finanze_", nullptr,
-     [](FixtureCarriera& f) { f.sav().exec(QStringLiteral("UPDATE %1 SET Stipendio = 10000 WHERE Id = 4").arg(f.tab("Giocatori_"))); },
+    {"Taglio", "Taglio Giocatore", "INSERT", TabFinanze, nullptr,
+     [](FixtureCarriera& f) { f.sav().exec(QStringLiteral("UPDATE %1 SET Stipendio = 10000 WHERE Id = 4").arg(f.tab(TabGiocatori))); },
      ApriContratti,
      [](MDIMain&, QWidget* w) {
          DallaRiga<MsgTaglio>(w, 4, &Contratti::RigaRoster::Taglio, [](MsgTaglio* d) { test::Clicca(d->Command1); });
@@ -311,7 +311,8 @@ const Caso kCasi[] = {
      [](MDIMain& frame, QWidget* w) { return ContrattiComeEra(frame, w, 4); }},
     // The extension proposed: a refused one leaves its dialog open, which the
     // player then closes to think it over.
-    {"Prolungamento", "Contrattazione proglungamento contratto", "INSERT", "Tab_", "NEW.Chiave LIKE 'PROLUNG%'", nullptr, ApriContratti,
+    {"Prolungamento", "Contrattazione proglungamento contratto", "INSERT", TabImpostazioni, "NEW.Chiave LIKE 'PROLUNG%'", nullptr,
+     ApriContratti,
      [](MDIMain&, QWidget* w) {
          ProlungamentoRimasto() = false;
          DallaRiga<Allunga>(w, 4, &Contratti::RigaRoster::Rinnovo, [](Allunga* d) {
@@ -325,7 +326,7 @@ const Caso kCasi[] = {
          return ContrattiComeEra(frame, w, 4) + Diverso(ProlungamentoRimasto(), "the proposal's dialog gone");
      }},
     // A player of the squad listed for sale from his career's card.
-    {"Cedibile", "Carriera Giocatore", "UPDATE OF Cedibile", "Giocatori_", nullptr, nullptr,
+    {"Cedibile", "Carriera Giocatore", "UPDATE OF Cedibile", TabGiocatori, nullptr, nullptr,
      [](MDIMain& frame) -> QWidget* {
          Rosa* r = ApriRosa(frame);
          if (!r) return nullptr;
@@ -381,8 +382,7 @@ Esito Percorri(const Caso& c, bool rifiuto) {
     if (!w) {
         e.errore = QStringLiteral("the screen of the click does not open");
     } else if (rifiuto) {
-        test::RifiutaScrittura(f.sav(), QLatin1String(c.evento), f.tab(QLatin1String(c.tabella)),
-                               c.quando ? QLatin1String(c.quando) : QString());
+        test::RifiutaScrittura(f.sav(), QLatin1String(c.evento), f.tab(c.tabella), c.quando ? QLatin1String(c.quando) : QString());
         const QMap<QString, QByteArray> prima = test::ImpronteTabelle(f.sav());
         e.rifiutato = clic();
         e.tabelleComePrima = test::ImpronteTabelle(f.sav()) == prima;

@@ -56,16 +56,16 @@ protected:
         f.giocatore(30, 5, QStringLiteral("C"), 780, {{"Posiz", 1}});
         f.giocatore(31, 6, QStringLiteral("C"), 770, {{"Posiz", 1}});
         f.giocatore(32, 22, QStringLiteral("C"), 700, {{"Posiz", 1}});
-        f.sav().exec(QStringLiteral("UPDATE %1 SET Gio = 1 WHERE Data = '2007-10-07'").arg(f.tab("Calendario_")));
-        f.sav().exec(QStringLiteral("UPDATE %1 SET Gio = 2 WHERE Data = '2007-10-14'").arg(f.tab("Calendario_")));
-        f.sav().exec(QStringLiteral("UPDATE %1 SET Gio = 3 WHERE Data = '2007-10-21'").arg(f.tab("Calendario_")));
-        f.sav().exec(QStringLiteral("UPDATE %1 SET Gio = 4 WHERE Data = '2007-12-02'").arg(f.tab("Calendario_")));
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Gio = 1 WHERE Data = '2007-10-07'").arg(f.tab(TabCalendario)));
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Gio = 2 WHERE Data = '2007-10-14'").arg(f.tab(TabCalendario)));
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Gio = 3 WHERE Data = '2007-10-21'").arg(f.tab(TabCalendario)));
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Gio = 4 WHERE Data = '2007-12-02'").arg(f.tab(TabCalendario)));
         f.partita(QStringLiteral("2007-10-07"), QStringLiteral("A"), 5, 6, 88, 81, {{"Gio", 1}});
         f.partita(QStringLiteral("2007-10-14"), QStringLiteral("A"), 6, 5, 70, 90, {{"Gio", 2}});
         f.partita(QStringLiteral("2007-10-21"), QStringLiteral("A"), 5, 6, 0, 0, {{"Gio", 3}});
         f.partita(QStringLiteral("2007-10-21"), QStringLiteral("A2"), 21, 22, 0, 0, {{"Gio", 3}});
-        f.sav().exec(QStringLiteral("UPDATE %1 SET Vinte = 2, Posizione = 1 WHERE Id = 4").arg(f.tab("Squadre_")));
-        f.sav().exec(QStringLiteral("UPDATE %1 SET Vinte = 1, Posizione = 2 WHERE Id IN (3, 5)").arg(f.tab("Squadre_")));
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Vinte = 2, Posizione = 1 WHERE Id = 4").arg(f.tab(TabSquadre)));
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Vinte = 1, Posizione = 2 WHERE Id IN (3, 5)").arg(f.tab(TabSquadre)));
         ctx().DataCorrente = Data(2007, 10, 21);
         statoFrame().SerieUtente = QStringLiteral("A");
         frame->AggiornaPannelli();
@@ -111,7 +111,7 @@ TEST_F(PagineLegaSchermi, FixturesOpenOnTheUsersRound) {
 TEST_F(PagineLegaSchermi, FixturesOfAC1GroupUser) {
     // The user's club in group C1D: the screen opens on it, C1 rounds counted.
     ctx().IdSquadraUtente = 443;
-    f.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'C1D' WHERE Id = 443").arg(f.tab("Squadre_")));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'C1D' WHERE Id = 443").arg(f.tab(TabSquadre)));
     f.squadra(444, QStringLiteral("Gufi"), QStringLiteral("Como"), QStringLiteral("C1D"));
     f.partita(QStringLiteral("2007-10-06"), QStringLiteral("C1D"), 444, 443, 0, 0, {{"Gio", 2}});
     auto* c = test::ApriDalMenuLega<Calendario>(*frame, 0, 0, "Calendario");
@@ -211,7 +211,7 @@ TEST_F(PagineLegaSchermi, StandingsDuringTheB2PlayOutsOpenOnTheUsersGroup) {
     for (const auto& [id, descrizione] : {std::pair{"B2C", "Serie B2 - Girone C"}, std::pair{"B2O1", "Playout Serie B2 - Primo turno"}})
         f.base().exec(QStringLiteral("INSERT INTO T_serie (ID, DESCRIZIONE) VALUES (?, ?)"), {id, descrizione});
     ctx().IdSquadraUtente = 443;
-    f.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'B2C', Vinte = 3 WHERE Id = 443").arg(f.tab("Squadre_")));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'B2C', Vinte = 3 WHERE Id = 443").arg(f.tab(TabSquadre)));
     f.squadra(444, QStringLiteral("Gufi"), QStringLiteral("Como"), QStringLiteral("B2C"), {{"Vinte", 5}});
     f.squadra(445, QStringLiteral("Cervi"), QStringLiteral("Trento"), QStringLiteral("B2A"));
     f.partita(QStringLiteral("2007-10-21"), QStringLiteral("B2O1"), 443, 444, 0, 0, {{"Vista", 443}});

@@ -41,7 +41,7 @@ protected:
         RegistraSchermiMercato();
     }
     void imposta(int id, const QString& campi) {
-        fx.sav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = %3").arg(fx.tab("Giocatori_"), campi).arg(id));
+        fx.sav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = %3").arg(fx.tab(TabGiocatori), campi).arg(id));
     }
     Contratti* apri(const QString& chiamante = QStringLiteral("P")) {
         autopilota().svuota();
@@ -141,7 +141,7 @@ TEST_F(ContrattiSchermoTest, AnOfferAnsweredThroughTheDialogKeepsItsAmountUntilA
     EXPECT_NE(venduto, primo);
     EXPECT_EQ(Campo(fx, "Squadra", 2).toInt(), 4);
     EXPECT_EQ(Campo(fx, "Mercato", 2).toInt(), 0);
-    EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), QStringLiteral("Gioc = 2 AND Da = 3 AND A = 4 AND Cifra = ?"), {venduto}), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabTrasferimenti), QStringLiteral("Gioc = 2 AND Da = 3 AND A = 4 AND Cifra = ?"), {venduto}), 1);
     EXPECT_EQ(test::Notizie(fx, "Cessione giocatore"), QStringList{"Il giocatore Giocatore 2 è stato venduto."});
     EXPECT_EQ(riga(c, 2), -1);
 
@@ -217,7 +217,8 @@ TEST_F(ContrattiSchermoTest, AnExtensionThroughTheProposalAndItsRefusals) {
     Clicca(c->Roster[static_cast<size_t>(k)].Rinnovo);
     ASSERT_EQ(r->risposte(), 1);
     EXPECT_EQ(messaggi, 4);
-    Cursore q = fx.sav().query(QStringLiteral("SELECT Valore, Formula, Descr FROM %1 WHERE Chiave = 'PROLUNG_4'").arg(fx.tab("Tab_")));
+    Cursore q =
+        fx.sav().query(QStringLiteral("SELECT Valore, Formula, Descr FROM %1 WHERE Chiave = 'PROLUNG_4'").arg(fx.tab(TabImpostazioni)));
     ASSERT_TRUE(q.next());
     EXPECT_NEAR(q.valore(0).toDouble(), 600000.0 / 36, 1e-3);
     EXPECT_EQ(q.valore(1).toString(), "3");
@@ -235,14 +236,14 @@ TEST_F(ContrattiSchermoTest, AnExtensionThroughTheProposalAndItsRefusals) {
     r.reset();
 
     // thinking it over writes nothing
-    fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'PROLUNG_4'").arg(fx.tab("Tab_")));
+    fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'PROLUNG_4'").arg(fx.tab(TabImpostazioni)));
     r = RispostaModale::quando<Allunga>([&](Allunga* d) {
         d->txtStip->setText(QStringLiteral("900.000"));
         Clicca(d->Command3);
     });
     Clicca(c->Roster[static_cast<size_t>(k)].Rinnovo);
     ASSERT_EQ(r->risposte(), 1);
-    EXPECT_EQ(fx.conta(fx.tab("Tab_"), QStringLiteral("Chiave LIKE 'PROLUNG%'")), 0);
+    EXPECT_EQ(fx.conta(fx.tab(TabImpostazioni), QStringLiteral("Chiave LIKE 'PROLUNG%'")), 0);
 }
 
 // A proposal whose salary is no figure, in the game's own message box: the
@@ -276,7 +277,7 @@ TEST_F(ContrattiSchermoTest, AProposalWithoutAFigureIsToldUnderTheDialogsOwnHead
     EXPECT_TRUE(didascalie.contains(QStringLiteral("Contrattazione proglungamento contratto"))) << didascalie.join(u'|').toStdString();
     EXPECT_EQ(detti, QStringList{QStringLiteral("Contrattazione proglungamento contratto: Scrivere lo stipendio annuo proposto in euro, "
                                                 "ad esempio 360.000")});
-    EXPECT_EQ(fx.conta(fx.tab("Tab_"), QStringLiteral("Chiave LIKE 'PROLUNG%'")), 0);
+    EXPECT_EQ(fx.conta(fx.tab(TabImpostazioni), QStringLiteral("Chiave LIKE 'PROLUNG%'")), 0);
 }
 
 TEST_F(ContrattiSchermoTest, TheInboxOpensTheContractsAndContinueGoesBackToTheDesk) {

@@ -54,7 +54,7 @@ protected:
         return qobject_cast<T*>(desk.schermo(nome));
     }
     void imposta(int id, const QString& campi) {
-        fx.sav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = ?").arg(fx.tab(QStringLiteral("Giocatori_")), campi), {id});
+        fx.sav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = ?").arg(fx.tab(TabGiocatori), campi), {id});
     }
     bool desktornato() const {
         for (const SchermoRegistrato& s : autopilota().schermi())
@@ -123,7 +123,7 @@ TEST_F(MercatoSchermo, TabsBrowseTheLeaguesAndTheLists) {
 // loses the tails of its commas, and "2,6" reads "2.6".
 TEST_F(MercatoSchermo, TheListsShowOnlyWholeRows) {
     SquadraConGiocatori(fx, 50, QStringLiteral("A2"), 100, 20, 5, 720);
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Mercato = 1 WHERE Squadra = 50").arg(fx.tab(QStringLiteral("Giocatori_"))));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Mercato = 1 WHERE Squadra = 50").arg(fx.tab(TabGiocatori)));
     auto* m = apri<Mercato>("Mercato");
     ASSERT_NE(m, nullptr);
     const auto righeIntere = [](QScrollArea* a, const std::vector<Mercato::Riga>& righe, const char* lista) {
@@ -264,7 +264,7 @@ TEST_F(MercatoSchermo, AFreeAgentSignedAndANegotiationStored) {
     m = apri<Mercato>("Mercato");
     Clicca(m->Rosa[1].Nome);  // Giocatore 8
     Clicca(m->Picture6);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_")), QStringLiteral("Giocatore1 = 0 AND Giocatore2 = 8")), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabMercato), QStringLiteral("Giocatore1 = 0 AND Giocatore2 = 8")), 1);
     EXPECT_EQ(desk.schermo("Mercato"), nullptr);
 
     // answered "NO": nothing stored, the screen stays
@@ -272,13 +272,13 @@ TEST_F(MercatoSchermo, AFreeAgentSignedAndANegotiationStored) {
     m = apri<Mercato>("Mercato");
     Clicca(m->Rosa[2].Nome);
     Clicca(m->Picture6);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_"))), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabMercato)), 1);
     EXPECT_EQ(desk.schermo("Mercato"), m);
 }
 
 TEST_F(MercatoSchermo, ThePendingNegotiationsAreCalledOffAndTheMarketComesBack) {
-    fx.inserisci(fx.tab(QStringLiteral("Mercato_")), {{"Giocatore1", 2}, {"Giocatore2", 8}, {"conguaglio", 1500}, {"Settimane", 3}});
-    fx.inserisci(fx.tab(QStringLiteral("Mercato_")), {{"Giocatore1", 0}, {"Giocatore2", 9}, {"conguaglio", 700}, {"Settimane", 3}});
+    fx.inserisci(fx.tab(TabMercato), {{"Giocatore1", 2}, {"Giocatore2", 8}, {"conguaglio", 1500}, {"Settimane", 3}});
+    fx.inserisci(fx.tab(TabMercato), {{"Giocatore1", 0}, {"Giocatore2", 9}, {"conguaglio", 700}, {"Settimane", 3}});
     fx.impostazione(QStringLiteral("MERXATO"), QStringLiteral("1"), QStringLiteral("2_8"));
     auto* m = apri<Mercato>("Mercato");
     EXPECT_FALSE(m->Propri[1].Nome->isEnabled());  // Giocatore 2 is promised
@@ -293,11 +293,11 @@ TEST_F(MercatoSchermo, ThePendingNegotiationsAreCalledOffAndTheMarketComesBack) 
     EXPECT_TRUE(o->Righe[2].Shape1->isVisible());
     autopilota().impostaRisposta(QStringLiteral("NO"));
     Clicca(o->Righe[0].SSCommand5);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_"))), 2);
+    EXPECT_EQ(fx.conta(fx.tab(TabMercato)), 2);
     autopilota().impostaRisposta(QStringLiteral("SI"));
     Clicca(o->Righe[0].SSCommand5);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_"))), 1);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = 'MERXATO'")), 0);
+    EXPECT_EQ(fx.conta(fx.tab(TabMercato)), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabImpostazioni), QStringLiteral("Chiave = 'MERXATO'")), 0);
     EXPECT_EQ(o->Righe[0].Nome->text(), "Giocatore 9");  // the others move up
     EXPECT_TRUE(o->Righe[1].Shape1->isVisible());
     Clicca(o->Image1);
@@ -329,9 +329,9 @@ TEST_F(MercatoSchermo, TheSearchWindowAndTheTransferLogFill) {
     EXPECT_EQ(desk.schermo("Cerca"), nullptr);
 
     fx.squadra(70, QStringLiteral("Orchi"), QStringLiteral("Enna"), QStringLiteral("C1H"));
-    fx.inserisci(fx.tab(QStringLiteral("Trasferimenti_")), {{"Data", "2007-10-02"}, {"Gioc", 7}, {"Da", 4}, {"A", 3}, {"Cifra", 1500}});
-    fx.inserisci(fx.tab(QStringLiteral("Trasferimenti_")), {{"Data", "2007-11-05"}, {"Gioc", 8}, {"Da", 4}, {"A", 70}, {"Cifra", 20}});
-    fx.inserisci(fx.tab(QStringLiteral("Trasferimenti_")), {{"Data", "2007-11-06"}, {"Gioc", 14}, {"Da", 443}, {"A", 999}, {"Cifra", 0}});
+    fx.inserisci(fx.tab(TabTrasferimenti), {{"Data", "2007-10-02"}, {"Gioc", 7}, {"Da", 4}, {"A", 3}, {"Cifra", 1500}});
+    fx.inserisci(fx.tab(TabTrasferimenti), {{"Data", "2007-11-05"}, {"Gioc", 8}, {"Da", 4}, {"A", 70}, {"Cifra", 20}});
+    fx.inserisci(fx.tab(TabTrasferimenti), {{"Data", "2007-11-06"}, {"Gioc", 14}, {"Da", 443}, {"A", 999}, {"Cifra", 0}});
     auto* t = apri<Trasferimenti>("Trasferimenti");
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->righe().size(), 1u);  // the user's own league
@@ -378,7 +378,7 @@ TEST_F(MercatoSchermo, TheRenewalTalksAgreeOrRelease) {
     EXPECT_EQ(desk.schermo("RinnContratti"), nullptr);
     EXPECT_EQ(dopo, 2);
     EXPECT_EQ(Campo(fx, "Squadra", 2).toInt(), 999);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Giocatori_")), QStringLiteral("Giovane = 1 AND Squadra = 3 AND Eta = 18")), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabGiocatori), QStringLiteral("Giovane = 1 AND Squadra = 3 AND Eta = 18")), 1);
     EXPECT_TRUE(autopilota().messaggi().last().testo.startsWith(QStringLiteral("Avete messo sotto contratto la giovane promessa ")));
 }
 
@@ -395,7 +395,7 @@ TEST_F(MercatoSchermo, EveryOpenerReachesItsScreen) {
     }
     const std::pair<int, const char*> notizie[] = {{7, "Mercato"}, {16, "Trasferimenti"}};
     for (const auto& [tipo, nome] : notizie) {
-        fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(fx.tab(QStringLiteral("News_"))));
+        fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(fx.tab(TabNews)));
         InserisciNews(tipo, QStringLiteral("Oggetto"), QStringLiteral("Testo"));
         auto* n = new News(desk.desk());
         n->setObjectName(QStringLiteral("News"));

@@ -227,7 +227,7 @@ TEST(FinestreGiornata, TheAllStarSummaryIsClosedByItsOwnButtonThenTheResultThenT
         f.giocatore(100 + i, i % 2 ? 3 : 4, ruoli[i % 12], 800 + i,
                     {{"PG", 10}, {"VAL", 100 + i}, {"Nazionale", i < 12 ? "ITA" : "USA"}, {"Stato", i < 12 ? "ITA" : "USA"}});
     ASSERT_TRUE(ConvocaAllStar());
-    ASSERT_EQ(f.valore(QStringLiteral("SELECT Vista FROM %1 WHERE Serie = 'STAR'").arg(f.tab("Calendario_"))).toInt(), 3);
+    ASSERT_EQ(f.valore(QStringLiteral("SELECT Vista FROM %1 WHERE Serie = 'STAR'").arg(f.tab(TabCalendario))).toInt(), 3);
 
     FrameDellaGiornata g(f.cartella());
     Finestre finestre(g.frame->desk(), QStringLiteral("allstar"));
@@ -238,7 +238,7 @@ TEST(FinestreGiornata, TheAllStarSummaryIsClosedByItsOwnButtonThenTheResultThenT
     EXPECT_TRUE(finestre.insieme.isEmpty()) << finestre.insieme.join(u',').toStdString();
     EXPECT_EQ(g.frame->desk()->findChild<Wait*>(), nullptr);
     // everyone home, the desk on the next day
-    EXPECT_EQ(f.conta(f.tab("Giocatori_"), "Squadra IN (997, 998)"), 0);
+    EXPECT_EQ(f.conta(f.tab(TabGiocatori), "Squadra IN (997, 998)"), 0);
     ASSERT_NE(g.frame->alto(), nullptr);
     EXPECT_TRUE(g.frame->alto()->isVisible());
     EXPECT_EQ(ctx().DataCorrente, Data(2007, 12, 16));
@@ -269,7 +269,7 @@ TEST(FinestreGiornata, TheEuropeanDrawsComeAfterTheSummaryAndTheResultsAfterTheD
     // both cups drawn, whatever was watched
     for (const char* gironi : {"EU1%", "UL1%"})
         EXPECT_GT(
-            e.f.valore(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE ?").arg(e.f.tab("Calendario_")), {QLatin1String(gironi)})
+            e.f.valore(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE ?").arg(e.f.tab(TabCalendario)), {QLatin1String(gironi)})
                 .toInt(),
             0)
             << gironi;

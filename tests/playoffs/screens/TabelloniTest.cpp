@@ -36,7 +36,7 @@ using test::Clicca;
 using test::ScegliNelPicker;
 
 QString nome(FixturePlayoff& t, int id) {
-    return t.f.valore(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(t.f.tab("Squadre_")), {id}).toString();
+    return t.f.valore(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(t.f.tab(TabSquadre)), {id}).toString();
 }
 
 // Writes game `gio` of the series in slot `progr` as played and books it.
@@ -44,7 +44,7 @@ void gioca(FixturePlayoff& t, const char* codice, int progr, int gio, int pf, in
     const auto s = t.serie(codice, progr);
     for (const auto& g : t.gare(codice, s.casa, s.ospiti)) {
         if (g.gio != gio) continue;
-        t.f.sav().exec(QStringLiteral("UPDATE %1 SET PF = ?, PS = ? WHERE Serie = ? AND Data = ? AND Casa = ?").arg(t.f.tab("Calendario_")),
+        t.f.sav().exec(QStringLiteral("UPDATE %1 SET PF = ?, PS = ? WHERE Serie = ? AND Data = ? AND Casa = ?").arg(t.f.tab(TabCalendario)),
                        {pf, ps, codice, g.data, g.casa});
         AggiornaSeriePlayoff(codice, g.casa, g.ospiti, pf, ps);
         return;

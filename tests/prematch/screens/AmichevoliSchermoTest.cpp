@@ -20,7 +20,7 @@ namespace {
 // The sample's played games moved to the season before: the September
 // dates are all ahead of the career.
 void PartiteDellaStagionePrima(test::FixtureCarriera& f) {
-    f.sav().exec(QStringLiteral("UPDATE %1 SET Data = '2007-06-10' WHERE PF <> 0").arg(f.tab("Calendario_")));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Data = '2007-06-10' WHERE PF <> 0").arg(f.tab(TabCalendario)));
 }
 
 // The planner opened on the desk, with the built game's pictures.
@@ -80,7 +80,7 @@ TEST(SchermoAmichevoli, PicksUpToFiveFriendliesAndContinueWritesThem) {
     test::Clicca(s->SSCommand10);
     EXPECT_EQ(desk.schermo(QStringLiteral("Amichevoli")), nullptr);
     Cursore c = f.sav().query(QStringLiteral("SELECT Data, Gio, Casa, Ospiti, Vista FROM %1 WHERE Serie = 'FRIE' AND PF = 0 ORDER BY rowid")
-                                  .arg(f.tab("Calendario_")));
+                                  .arg(f.tab(TabCalendario)));
     int n = 0;
     const char* date[] = {"2007-09-13", "2007-09-15", "2007-09-16", "2007-09-28"};
     while (c.next()) {
@@ -143,7 +143,7 @@ TEST(SchermoAmichevoli, ALongTownIsCutInItsRowWholeInItsTooltipAndPlayedWhereThe
         SCOPED_TRACE(c.nome);
         test::FixtureCarriera f;
         PartiteDellaStagionePrima(f);
-        f.sav().exec(QStringLiteral("UPDATE %1 SET Citta = ? WHERE Id = ?").arg(f.tab("Squadre_")), {lunga, c.club});
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Citta = ? WHERE Id = ?").arg(f.tab(TabSquadre)), {lunga, c.club});
         test::DeskDiProva desk;
         auto* s = ApriPlanner(f, desk);
         ASSERT_NE(s, nullptr);
@@ -158,7 +158,7 @@ TEST(SchermoAmichevoli, ALongTownIsCutInItsRowWholeInItsTooltipAndPlayedWhereThe
         if (test::SchermateRichieste())
             test::FotografaSchermo(s, QStringLiteral("amichevoli_citta_lunga_%1.png").arg(c.casa ? "casa" : "fuori"));
         test::Clicca(s->SSCommand10);
-        Cursore r = f.sav().query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = 'FRIE' AND PF = 0").arg(f.tab("Calendario_")));
+        Cursore r = f.sav().query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = 'FRIE' AND PF = 0").arg(f.tab(TabCalendario)));
         ASSERT_TRUE(r.next());
         EXPECT_EQ(r.valore(0).toInt(), c.casa ? 3 : 4);
         EXPECT_EQ(r.valore(1).toInt(), c.casa ? 4 : 3);
@@ -185,7 +185,7 @@ TEST(SchermoAmichevoli, OnlyTheDatesAfterTheLastPlayedDayAreOffered) {
     if (test::SchermateRichieste()) test::FotografaSchermo(s, QStringLiteral("amichevoli_tre_date.png"));
     test::Clicca(s->SSCommand10);
     Cursore c =
-        f.sav().query(QStringLiteral("SELECT Data, Gio FROM %1 WHERE Serie = 'FRIE' AND PF = 0 ORDER BY rowid").arg(f.tab("Calendario_")));
+        f.sav().query(QStringLiteral("SELECT Data, Gio FROM %1 WHERE Serie = 'FRIE' AND PF = 0 ORDER BY rowid").arg(f.tab(TabCalendario)));
     QStringList scritte;
     while (c.next()) scritte << c.valore(0).toString() + u'/' + c.valore(1).toString();
     EXPECT_EQ(scritte.join(u' '), "2007-09-16/3 2007-09-28/4 2007-09-30/5");

@@ -100,7 +100,7 @@ double ContrastoSulCampo(const QImage& campo, const QRect& r, const QColor& colo
 // kit, the visitors in their away kit, told apart at a glance; every name
 // and every row of strength stars on the court reads on the wood.
 TEST_F(PrePartitaSchermo, TwoClubsOfOneColourWearKitsApartAndNamesAndStarsReadOnTheCourt) {
-    f.sav().exec(QStringLiteral("UPDATE %1 SET Maglia = 'ARANCIO' WHERE Id IN (3, 4)").arg(f.tab(QStringLiteral("Squadre_"))));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Maglia = 'ARANCIO' WHERE Id IN (3, 4)").arg(f.tab(TabSquadre)));
     PrePartita* pre = apri(3, 4);
     std::array<QColor, 2> maglie;
     for (int lato = 0; lato < 2; ++lato) {
@@ -154,7 +154,7 @@ TEST_F(PrePartitaSchermo, TheHeaderNamesCompetitionRoundPlaceAndDate) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        f.sav().exec(QStringLiteral("UPDATE %1 SET Citta = ?, Luogo = ? WHERE Id = 3").arg(f.tab(QStringLiteral("Squadre_"))),
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Citta = ?, Luogo = ? WHERE Id = 3").arg(f.tab(TabSquadre)),
                      {QString::fromUtf8(c.citta), QString::fromUtf8(c.arena)});
         PrePartita* pre = apri(3, 4, QLatin1String(c.serie));
         EXPECT_EQ(pre->TitoloVerde->text(), QString::fromUtf8(c.titolo));

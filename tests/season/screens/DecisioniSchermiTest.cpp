@@ -115,8 +115,8 @@ struct Banco {
 // The change of club due, its offers limited by the last season's place;
 // the loans' step after it stops on purpose.
 void PreparaCambioSquadra(FixtureCarriera& fx) {
-    fx.inserisci(fx.tab("Albo_"), {{"Id", 1}, {"Serie", "X_A2"}, {"Anno", "2008"}});  // limit 811
-    fx.inserisci(fx.tab("News_"), {{"prog", 1}, {"Data", "2008-05-04"}, {"Oggetto", "Vecchia"}, {"Descrizione", "x"}, {"letto", 0}});
+    fx.inserisci(fx.tab(TabAlbo), {{"Id", 1}, {"Serie", "X_A2"}, {"Anno", "2008"}});  // limit 811
+    fx.inserisci(fx.tab(TabNews), {{"prog", 1}, {"Data", "2008-05-04"}, {"Oggetto", "Vecchia"}, {"Descrizione", "x"}, {"letto", 0}});
     Segna(fx, PassoFineStagione::Staff);
     FermaA(PassoFineStagione::Prestiti);
 }
@@ -124,7 +124,7 @@ void PreparaCambioSquadra(FixtureCarriera& fx) {
 // Three expiring contracts: Bruni's talks, Conti's retirement, Neri's
 // talks; the line-up's step after them stops on purpose.
 void PreparaRinnovi(FixtureCarriera& fx) {
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Durata = 2 WHERE Squadra = 3").arg(fx.tab("Giocatori_")));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Durata = 2 WHERE Squadra = 3").arg(fx.tab(TabGiocatori)));
     fx.giocatore(100, 3, "PM", 850, {{"Cognome", "Bruni"}, {"Durata", 0}});
     fx.giocatore(101, 3, "C", 820, {{"Cognome", "Conti"}, {"Durata", 0}, {"Eta", 36}});
     fx.giocatore(102, 3, "A", 800, {{"Cognome", "Neri"}, {"Durata", 0}});
@@ -138,7 +138,7 @@ protected:
     void fermaA(PassoFineStagione passo) { FermaA(passo); }
     PassoFineStagione fatto() { return LeggiStatoFineStagione().fatto; }
     double soldi(int club) {
-        return fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(fx.tab("Squadre_")), {club}).toDouble();
+        return fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(fx.tab(TabSquadre)), {club}).toDouble();
     }
     int squadraCarriera() { return fx.valore(QStringLiteral("SELECT SQUADRA FROM UTENTI WHERE ID = ?"), {fx.slot()}).toInt(); }
 };
@@ -260,7 +260,7 @@ TEST_F(CambiaSquadraSchermo, AClickOnAnyPartOfARowChoosesIt) {
 // user's club, whose ledger moves in euros, reads so beside offers in round
 // thousands, and its counter-offer adds its million to that figure.
 TEST_F(CambiaSquadraSchermo, TheMoneyOfEachRowToTheEuroTheCounterOfferAddedToIt) {
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Soldi = 19092.687 WHERE Id = 3").arg(fx.tab("Squadre_")));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Soldi = 19092.687 WHERE Id = 3").arg(fx.tab(TabSquadre)));
     CambiaSquadra* s = apri();
     ASSERT_NE(s, nullptr);
     desk.desk()->resize(1280, 1024);
@@ -312,8 +312,8 @@ TEST_P(ControffertaSchermo, ACounterOfferThenAStayOrAMove) {
     EXPECT_EQ(ctx().IdSquadraUtente, club);
     EXPECT_EQ(squadraCarriera(), club);
     EXPECT_DOUBLE_EQ(soldi(3), 6000);
-    EXPECT_EQ(fx.conta(fx.tab("News_")), resta ? 1 : 0);
-    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Coach FROM %1 WHERE Id = 4").arg(fx.tab("Squadre_"))).toString(),
+    EXPECT_EQ(fx.conta(fx.tab(TabNews)), resta ? 1 : 0);
+    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Coach FROM %1 WHERE Id = 4").arg(fx.tab(TabSquadre))).toString(),
               resta ? "Allenatore 4" : "Bianchi Sandro");
 }
 
@@ -347,7 +347,7 @@ TEST_F(CambiaSquadraSchermo, AFailedMoveBringsTheScreenBack) {
     EXPECT_EQ(fatto(), PassoFineStagione::Staff);
     EXPECT_EQ(ctx().IdSquadraUtente, 3);
     EXPECT_EQ(squadraCarriera(), 3);
-    EXPECT_EQ(fx.conta(fx.tab("News_")), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabNews)), 1);
 }
 
 // While a stopped season end stands, only a click that stops it tells the
@@ -366,16 +366,16 @@ TEST_F(CambiaSquadraSchermo, WhileTheStopStandsOnlyAClickThatStopsItTellsTheStop
     ASSERT_TRUE(FineStagioneFermata());
 
     r.svuota();
-    fx.inserisci(fx.tab("Mercato_"), {{"Giocatore1", 0}, {"Giocatore2", 9}, {"conguaglio", 700}, {"Settimane", 3}});
+    fx.inserisci(fx.tab(TabMercato), {{"Giocatore1", 0}, {"Giocatore2", 9}, {"conguaglio", 700}, {"Settimane", 3}});
     ASSERT_TRUE(ApriSchermo(QStringLiteral("Offerte")));
     auto* offerte = qobject_cast<Offerte*>(desk.schermo("Offerte"));
     ASSERT_NE(offerte, nullptr);
-    RifiutaScrittura(fx.sav(), QStringLiteral("DELETE"), fx.tab("Mercato_"));
+    RifiutaScrittura(fx.sav(), QStringLiteral("DELETE"), fx.tab(TabMercato));
     Clicca(offerte->Righe[0].SSCommand5);
     AmmettiScrittura(fx.sav());
     EXPECT_EQ(r.detti(), QStringList({"Mercato: Siete sicuri di voler annullare la trattativa?",
                                       NonRiuscita("Trattative in corso") + QStringLiteral(": Errore interno del database (codice 19).")}));
-    EXPECT_EQ(fx.conta(fx.tab("Mercato_")), 1);
+    EXPECT_EQ(fx.conta(fx.tab(TabMercato)), 1);
     EXPECT_TRUE(FineStagioneFermata());
     EXPECT_EQ(fatto(), PassoFineStagione::CambioSquadra);
 
@@ -390,9 +390,9 @@ TEST_F(CambiaSquadraSchermo, WhileTheStopStandsOnlyAClickThatStopsItTellsTheStop
 // `n` players at the user's club, strongest first by id from 100, the
 // registration due; the line-up's step after it stops on purpose.
 void PreparaTesseramento(FixtureCarriera& fx, int n) {
-    fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Squadra = 3").arg(fx.tab("Giocatori_")));
+    fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Squadra = 3").arg(fx.tab(TabGiocatori)));
     for (int i = 0; i < n; ++i) fx.giocatore(100 + i, 3, i % 2 ? "C" : "PM", 890 - 5 * i, {{"Posiz", i < 12 ? i + 1 : 0}, {"Durata", 2}});
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Cognome = 'Rossi', Eta = 23 WHERE Id = 100").arg(fx.tab("Giocatori_")));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Cognome = 'Rossi', Eta = 23 WHERE Id = 100").arg(fx.tab(TabGiocatori)));
     Segna(fx, PassoFineStagione::ContoRovescia);
     FermaA(PassoFineStagione::Formazione);
 }
@@ -485,7 +485,7 @@ protected:
     QString giovane() {
         return fx
             .valore(QStringLiteral("SELECT Cognome FROM %1 WHERE Giovane = 1 AND Squadra = 3 ORDER BY Id DESC LIMIT 1")
-                        .arg(fx.tab("Giocatori_")))
+                        .arg(fx.tab(TabGiocatori)))
             .toString();
     }
 };
@@ -537,7 +537,7 @@ TEST_F(RinnoviSchermo, EachOutcomeIsToldWithItsWindowGoneBeforeTheNextTalks) {
 struct Rifiuto {
     std::function<void(FixtureCarriera&)> arma, disarma;
 };
-Rifiuto RifiutaUnaScrittura(const char* evento, const char* tabella) {
+Rifiuto RifiutaUnaScrittura(const char* evento, TabellaDiCarriera tabella) {
     return {[evento, tabella](FixtureCarriera& fx) { RifiutaScrittura(fx.sav(), QLatin1String(evento), fx.tab(tabella)); },
             [](FixtureCarriera& fx) { AmmettiScrittura(fx.sav()); }};
 }
@@ -630,9 +630,9 @@ TEST(PremiRifiutati, AContinueThatFailsBeforeTheSummerStartsIsToldUnderTheAwards
     auto* premi = qobject_cast<PremiAnnuali*>(b.desk.schermo("PremiAnnuali"));
     ASSERT_NE(premi, nullptr);
     RispondiMessaggi r;
-    RifiutaLettura(b.fx.sav(), b.fx.tab("Tab_"), QStringLiteral("Chiave = 'FINESTAGIONE'"));
+    RifiutaLettura(b.fx.sav(), b.fx.tab(TabImpostazioni), QStringLiteral("Chiave = 'FINESTAGIONE'"));
     Clicca(premi->SSCommand10);
-    AmmettiLettura(b.fx.sav(), b.fx.tab("Tab_"));
+    AmmettiLettura(b.fx.sav(), b.fx.tab(TabImpostazioni));
     ASSERT_EQ(r.detti().size(), 1) << r.detti().join(u'\n').toStdString();
     EXPECT_TRUE(r.detti().front().startsWith(NonRiuscita("Premi della stagione"))) << r.detti().front().toStdString();
     EXPECT_EQ(test::TabelleDiverse(test::ImpronteTabelle(b.fx.sav()), prima), "");
@@ -680,9 +680,9 @@ TEST_P(DecisioneIlleggibile, AContinueWhoseReadOfTheSeasonEndsStageIsRefusedBrin
     ASSERT_NE(continua, nullptr);
     const auto prima = test::ImpronteTabelle(b.fx.sav());
     RispondiMessaggi r;
-    RifiutaLettura(b.fx.sav(), b.fx.tab("Tab_"), QStringLiteral("Chiave = 'FINESTAGIONE'"));
+    RifiutaLettura(b.fx.sav(), b.fx.tab(TabImpostazioni), QStringLiteral("Chiave = 'FINESTAGIONE'"));
     Clicca(continua);
-    AmmettiLettura(b.fx.sav(), b.fx.tab("Tab_"));
+    AmmettiLettura(b.fx.sav(), b.fx.tab(TabImpostazioni));
     ASSERT_EQ(r.detti().size(), 1) << r.detti().join(u'\n').toStdString();
     EXPECT_TRUE(r.detti().front().startsWith(NonRiuscita(c.titolo))) << r.detti().front().toStdString();
     EXPECT_EQ(test::TabelleDiverse(test::ImpronteTabelle(b.fx.sav()), prima), "");
@@ -727,7 +727,7 @@ const std::vector<CasoRitentato> kRitentati{
          decidi(s->SSCommand10);
          EXPECT_EQ(Campo(b.fx, "Durata", 100).toInt(), 1);
      },
-     RifiutaUnaScrittura("UPDATE OF Durata", "Giocatori_"),
+     RifiutaUnaScrittura("UPDATE OF Durata", TabGiocatori),
      {}},
     {"GiovaneDopoUnRifiuto",
      kRinnovo,
@@ -740,7 +740,7 @@ const std::vector<CasoRitentato> kRitentati{
          decidi(s->SSCommand10);
          EXPECT_EQ(Campo(b.fx, "Squadra", 100).toInt(), 999);
      },
-     RifiutaUnaScrittura("INSERT", "Giocatori_"),
+     RifiutaUnaScrittura("INSERT", TabGiocatori),
      {QStringLiteral("Rinnovo Contratto: Il giocatore Bruni ha rifiutato la vostra proposta di rinnovo, volete ritrattare con un "
                      "incremento del 10%?")}},
     {"GiovaneDopoIlRifiutoDefinitivo",
@@ -756,7 +756,7 @@ const std::vector<CasoRitentato> kRitentati{
          decidi(s->SSCommand10);
          EXPECT_EQ(Campo(b.fx, "Squadra", 100).toInt(), 999);
      },
-     RifiutaUnaScrittura("INSERT", "Giocatori_"),
+     RifiutaUnaScrittura("INSERT", TabGiocatori),
      {}},
     {"Controfferta",
      kCambiaSquadra,
@@ -767,10 +767,10 @@ const std::vector<CasoRitentato> kRitentati{
          ASSERT_NE(s, nullptr);
          ImpostaSeme(4);  // the club offers a million to keep him
          decidi(s->SSCommand10);
-         EXPECT_EQ(b.fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(b.fx.tab("Squadre_"))).toDouble(), 6000);
+         EXPECT_EQ(b.fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(b.fx.tab(TabSquadre))).toDouble(), 6000);
          Clicca(s->SSCommand10);  // he goes all the same
      },
-     RifiutaUnaScrittura("UPDATE OF Soldi", "Squadre_"),
+     RifiutaUnaScrittura("UPDATE OF Soldi", TabSquadre),
      {}},
     {"CambioDopoLaControfferta",
      kCambiaSquadra,
@@ -809,7 +809,7 @@ const std::vector<CasoRitentato> kRitentati{
          decidi(s->SSCommand3);  // asked, then a youth in his place
          EXPECT_EQ(Campo(b.fx, "Squadra", 100).toInt(), 999);
      },
-     RifiutaUnaScrittura("INSERT", "Giocatori_"),
+     RifiutaUnaScrittura("INSERT", TabGiocatori),
      {QStringLiteral("Rinnovo Contratto: Siete sicuri di voler interrompere le trattative?")}},
     {"Tesseramento",
      kTesseramento,

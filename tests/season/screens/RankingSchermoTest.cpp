@@ -37,7 +37,7 @@ protected:
     void SetUp() override {}  // the frame is shown by the constructor
     void punti(int anno, int club, int p) {
         f.inserisci(
-            f.tab("Tab_"),
+            f.tab(TabImpostazioni),
             {{"Chiave", "RANK"}, {"Valore", QString::number(anno)}, {"Formula", QString::number(club)}, {"Descr", QString::number(p)}});
     }
     FixtureCarriera f;
@@ -66,8 +66,8 @@ TEST_F(RankingSchermo, DalPulsanteDellaScrivania) {
     test::EsciDallaStoria(*frame, r, "Ranking");
 
     // After a season end: its own three seasons; fewer clubs, fewer rows.
-    f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'RANK'").arg(f.tab("Tab_")));
-    f.inserisci(f.tab("Albo_"), {{"Serie", "A"}, {"Anno", "2009"}, {"Id", 5}});
+    f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'RANK'").arg(f.tab(TabImpostazioni)));
+    f.inserisci(f.tab(TabAlbo), {{"Serie", "A"}, {"Anno", "2009"}, {"Id", 5}});
     punti(2009, 5, 15);
     punti(2007, 7, 8);
     punti(2006, 9, 50);
@@ -93,14 +93,14 @@ TEST_F(RankingSchermo, DalPulsanteDellaScrivania) {
 // their European places, all the next season: the sixth row is the club
 // that took the second cup's last place, whatever the new standings say.
 TEST_F(RankingSchermo, LevelClubsStandInTheOrderThatGaveThePlaces) {
-    f.inserisci(f.tab("Albo_"), {{"Serie", "A"}, {"Anno", "2008"}, {"Id", 3}});
+    f.inserisci(f.tab(TabAlbo), {{"Serie", "A"}, {"Anno", "2008"}, {"Id", 3}});
     const std::vector<std::pair<int, int>> punteggi{{3, 50}, {4, 40}, {5, 30}, {6, 25}, {7, 20}, {8, 11}, {9, 11}, {10, 8}};
     for (const auto& [id, p] : punteggi) {
         punti(2008, id, p);
-        f.inserisci(f.tab("Squadre_Storico_"), {{"Id", id}, {"Anno", 2008}, {"Comp", "A"}, {"piaz", "5"}});
+        f.inserisci(f.tab(TabSquadreStorico), {{"Id", id}, {"Anno", 2008}, {"Comp", "A"}, {"piaz", "5"}});
     }
     const auto posizione = [&](int id, int p) {
-        f.sav().exec(QStringLiteral("UPDATE %1 SET Posizione = ? WHERE Id = ?").arg(f.tab("Squadre_")), {p, id});
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Posizione = ? WHERE Id = ?").arg(f.tab(TabSquadre)), {p, id});
     };
     posizione(8, 12);  // the season's end: club 9 above club 8
     posizione(9, 2);

@@ -40,14 +40,14 @@ protected:
         RegistraRiepilogo();
         s.tabellone();
         s.coppa();
-        t.f.inserisci(t.f.tab("Albo_"), {{"Serie", "SUP"}, {"Anno", "2007"}, {"Id", s.c("A", 2)}});
+        t.f.inserisci(t.f.tab(TabAlbo), {{"Serie", "SUP"}, {"Anno", "2007"}, {"Id", s.c("A", 2)}});
         ctx().IdSquadraUtente = s.c("A", 3);
         ImpostaPercorsoGioco(test::CartellaGiocoCostruita());
         AzzeraImmaginiMancanti();
     }
     Riepilogo* aperto() { return qobject_cast<Riepilogo*>(desk.schermo(QStringLiteral("Riepilogo"))); }
     QString nome(int id) {
-        return t.f.valore(QStringLiteral("SELECT Squadra || ' ' || Citta FROM %1 WHERE Id = ?").arg(t.f.tab("Squadre_")), {id}).toString();
+        return t.f.valore(QStringLiteral("SELECT Squadra || ' ' || Citta FROM %1 WHERE Id = ?").arg(t.f.tab(TabSquadre)), {id}).toString();
     }
 
     test::FixturePlayoff t;
@@ -66,7 +66,7 @@ TEST_F(RiepilogoSchermo, MostraLaStagioneEDopoLaRipresaLoStesso) {
     // The champion and its titles, this one included.
     EXPECT_EQ(r->Onori[0].titolo->text(), "Campione d'Italia");
     EXPECT_EQ(r->Onori[0].nome->text() + u' ' + r->Onori[0].citta->text(), nome(campione));
-    const int titoli = static_cast<int>(t.f.conta(t.f.tab("Albo_"), "Serie = 'A' AND Id = ?", {campione}));
+    const int titoli = static_cast<int>(t.f.conta(t.f.tab(TabAlbo), "Serie = 'A' AND Id = ?", {campione}));
     EXPECT_EQ(r->Onori[0].titoli->text(), QString::number(titoli));
     EXPECT_TRUE(r->Onori[0].logo->isVisible());
     // The Supercup of the October before and the Serie A cup; no European winner on record.
@@ -173,7 +173,7 @@ TEST_F(RiepilogoSchermo, ADiskThatFillsIsToldInTheGamesWords) {
     ProseguiFineStagione();
     Riepilogo* r = aperto();
     ASSERT_NE(r, nullptr);
-    const QString tab = t.f.tab("Tab_");
+    const QString tab = t.f.tab(TabImpostazioni);
     ImpostaGuastoFineStagione(P::Riepilogo, [tab] {
         // The file may grow no more: the engine's own full disk.
         DbSav().scalar(QStringLiteral("PRAGMA max_page_count = 1"));

@@ -37,10 +37,10 @@ TEST(SchermateDecisioni, CambiaSquadraEConvocazioniRoster) {
 
     // The coach of an A2 club that finished third.
     const int utente =
-        fx.valore(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A2' ORDER BY Id LIMIT 1").arg(fx.tab("Squadre_"))).toInt();
+        fx.valore(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A2' ORDER BY Id LIMIT 1").arg(fx.tab(TabSquadre))).toInt();
     ctx().IdSquadraUtente = utente;
     fx.sav().exec(QStringLiteral("UPDATE UTENTI SET SQUADRA = ? WHERE ID = ?"), {utente, fx.slot()});
-    fx.inserisci(fx.tab("Albo_"), {{"Id", 3}, {"Serie", "X_A2"}, {"Anno", "2008"}});
+    fx.inserisci(fx.tab(TabAlbo), {{"Id", 3}, {"Serie", "X_A2"}, {"Anno", "2008"}});
     fx.impostazione(QStringLiteral("FINESTAGIONE"), QStringLiteral("2008"), QString::number(static_cast<int>(PassoFineStagione::Staff)));
     ProseguiFineStagione();
     auto* c = qobject_cast<CambiaSquadra*>(desk.schermo("CambiaSquadra"));
@@ -69,10 +69,10 @@ TEST(SchermateDecisioni, CambiaSquadraEConvocazioniRoster) {
         QStringLiteral(
             "UPDATE %1 SET Squadra = ? WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = 999 AND Ritiro = 0 ORDER BY Forza DESC LIMIT "
             "(22 - (SELECT COUNT(*) FROM %1 WHERE Squadra = ?)))")
-            .arg(fx.tab("Giocatori_")),
+            .arg(fx.tab(TabGiocatori)),
         {utente, utente});
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Durata = 2 WHERE Squadra = ?").arg(fx.tab("Giocatori_")), {utente});
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Formula = ? WHERE Chiave = 'FINESTAGIONE'").arg(fx.tab("Tab_")),
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Durata = 2 WHERE Squadra = ?").arg(fx.tab(TabGiocatori)), {utente});
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Formula = ? WHERE Chiave = 'FINESTAGIONE'").arg(fx.tab(TabImpostazioni)),
                   {QString::number(static_cast<int>(PassoFineStagione::ContoRovescia))});
     ProseguiFineStagione();
     auto* r = qobject_cast<ConvocazioniRoster*>(desk.schermo("ConvocazioniRoster"));
@@ -87,7 +87,7 @@ TEST(SchermateDecisioni, CambiaSquadraEConvocazioniRoster) {
         QStringLiteral(
             "UPDATE %1 SET Squadra = ?, Durata = 2 WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = 999 AND Ritiro = 0 ORDER BY Forza "
             "DESC LIMIT 4)")
-            .arg(fx.tab("Giocatori_")),
+            .arg(fx.tab(TabGiocatori)),
         {utente});
     ProseguiFineStagione();
     r = qobject_cast<ConvocazioniRoster*>(desk.schermo("ConvocazioniRoster"));

@@ -111,16 +111,16 @@ TEST_F(AperturaSquadra, FromTheDeskThroughEverySquadScreenByClicks) {
     EXPECT_TRUE(autopilota().messaggi().isEmpty());
     EXPECT_EQ(f.valore("SELECT TERAPIA FROM Giocatori_7 WHERE Id = 6").toInt(), 1);
     EXPECT_EQ(CaricaSettimana(), (std::vector<int>{5, 5, 5, 5, 5, 0}));
-    EXPECT_EQ(f.conta("Finanze_7", "Tipo = 'Ritiri' AND Importo = -120"), 1);
-    EXPECT_EQ(f.conta("Finanze_7", "Tipo = 'Terapie Recupero'"), 1);
+    EXPECT_EQ(f.conta(TabFinanze(7), "Tipo = 'Ritiri' AND Importo = -120"), 1);
+    EXPECT_EQ(f.conta(TabFinanze(7), "Tipo = 'Terapie Recupero'"), 1);
     EXPECT_EQ(f.valore("SELECT Posiz FROM Giocatori_7 WHERE Id = 1").toInt(), 1);  // ordered again
 }
 
 TEST_F(AperturaSquadra, TheDaysShirtNumberRefusalOpensNumeri) {
     // The season's contracts are signed; nobody has a number yet.
-    f.inserisci("TV_7", {{"TV", 1}, {"Scelto", 1}});
-    f.inserisci("Sponsor_7", {{"Id", 1}, {"Scelto", 1}});
-    f.inserisci("Tecnico_7", {{"Id", 1}, {"Scelto", 1}});
+    f.inserisci(TabTv(7), {{"TV", 1}, {"Scelto", 1}});
+    f.inserisci(TabSponsor(7), {{"Id", 1}, {"Scelto", 1}});
+    f.inserisci(TabTecnico(7), {{"Id", 1}, {"Scelto", 1}});
     Clicca(frame->bottom()->Image3);
     ASSERT_FALSE(autopilota().messaggi().isEmpty());
     EXPECT_EQ(autopilota().messaggi().back().testo, "E' necessario assegnare tutti i numeri di maglia!");
@@ -130,7 +130,7 @@ TEST_F(AperturaSquadra, TheDaysShirtNumberRefusalOpensNumeri) {
     // Numbered by hand on the screen, the day goes on from the desk.
     Clicca(n->findChild<QWidget*>(QStringLiteral("SSCommand1")));
     chiudi("Numeri");
-    EXPECT_EQ(f.conta("Tab_7", "Chiave = 'NUM'"), 6);
+    EXPECT_EQ(f.conta(TabImpostazioni(7), "Chiave = 'NUM'"), 6);
 }
 
 }  // namespace

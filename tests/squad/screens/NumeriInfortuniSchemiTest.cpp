@@ -101,7 +101,7 @@ TEST_F(SchermiSquadra, NumeriNumbersEveryoneAndThePickerOffersOnlyFreeNumbers) {
     EXPECT_FALSE(s->Numero[17]->isVisible());
     Clicca(s->Numero[10]);
     EXPECT_EQ(NumeroMaglia(1), 14);
-    EXPECT_EQ(f.conta("Tab_7", "Chiave = 'NUM' AND Valore = '1'"), 1);
+    EXPECT_EQ(f.conta(TabImpostazioni(7), "Chiave = 'NUM' AND Valore = '1'"), 1);
     Clicca(n->SSCommand10);
     EXPECT_EQ(desk.schermo("Numeri"), nullptr);
     EXPECT_EQ(test::RitorniAlDesk(), 1);
@@ -143,7 +143,7 @@ TEST_F(SchermiSquadra, NumeriTwoDigitNumbersStandOnTheShirtsPanelWhateverTheFont
 
 TEST_F(SchermiSquadra, InfortuniListsEveryInjuredPlayerAndSellsTheTherapy) {
     staff().StelleFisio = 3;
-    f.inserisci("Tab_7", {{"Chiave", "INFO"}, {"Valore", "2"}, {"Formula", "Contrattura"}});
+    f.inserisci(TabImpostazioni(7), {{"Chiave", "INFO"}, {"Valore", "2"}, {"Formula", "Contrattura"}});
     f.sav().exec("DELETE FROM Calendario_7 WHERE PF = 0 AND Data < '2007-12-02'");
     for (int i = 0; i < 6; ++i)
         f.giocatore(60 + i, 3, "G", 700, {{"Cognome", QStringLiteral("Ferito%1").arg(i)}, {"TIPOINF", 2}, {"DATAINF", "2007-12-07"}});
@@ -215,7 +215,7 @@ TEST_F(SchermiSquadra, SchemiProgrammeAndTheTrainingCampByItsFlag) {
     EXPECT_TRUE(s->EliminaGiorno[4]->isVisible());
     EXPECT_EQ(s->Allen[5]->text(), "");
     Clicca(s->Localit[10]);
-    EXPECT_EQ(f.conta("Tab_7", "Chiave = 'ALLENA'"), 1);  // nothing saved before Continue
+    EXPECT_EQ(f.conta(TabImpostazioni(7), "Chiave = 'ALLENA'"), 1);  // nothing saved before Continue
 
     // The camp: two centres refused, one trains and the button goes.
     ASSERT_TRUE(s->cmdAllenamenti->isVisible());
@@ -242,8 +242,8 @@ TEST_F(SchermiSquadra, SchemiProgrammeAndTheTrainingCampByItsFlag) {
 
     Clicca(s->SSCommand10);
     EXPECT_EQ(desk.schermo("Schemi"), nullptr);
-    EXPECT_EQ(f.conta("Tab_7", "Chiave = 'ALLENA'"), 6);
-    EXPECT_EQ(f.conta("Tab_7", "Chiave = 'ALLENA' AND Valore = '6' AND Formula = '10'"), 1);
+    EXPECT_EQ(f.conta(TabImpostazioni(7), "Chiave = 'ALLENA'"), 6);
+    EXPECT_EQ(f.conta(TabImpostazioni(7), "Chiave = 'ALLENA' AND Valore = '6' AND Formula = '10'"), 1);
 
     // Opened again with the camp done: no camp button.
     s = apri<Schemi>("Schemi");

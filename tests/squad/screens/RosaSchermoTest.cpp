@@ -349,7 +349,7 @@ TEST(NumeriSulCampo, EveryClubsShirtCarriesNumbersReadAtAGlance) {
     test::MisureNumeri misure;
     for (const QString& maglia : maglie) {
         SCOPED_TRACE(maglia.toStdString());
-        f.sav().exec(QStringLiteral("UPDATE %1 SET Maglia = ? WHERE Id = ?").arg(f.tab("Squadre_")), {maglia, utente});
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Maglia = ? WHERE Id = ?").arg(f.tab(TabSquadre)), {maglia, utente});
         ApriSchermo(QStringLiteral("Rosa"), {{QStringLiteral("ModoRosa"), 0}});
         auto* r = qobject_cast<Rosa*>(desk.schermo(QStringLiteral("Rosa")));
         ASSERT_NE(r, nullptr);
@@ -371,11 +371,11 @@ TEST(NumeriSulCampo, EveryClubsShirtCarriesNumbersReadAtAGlance) {
 TEST_F(RosaSchermo, AViewThatCannotBeMadeIsRefusedUnderItsOwnHeading) {
     const struct {
         int modo;
-        const char* rifiutata;
+        TabellaDiCarriera rifiutata;
         const char* intestazione;
-    } casi[] = {{0, "Squadre_7", "Gestione Squadra"}, {1, "Calendario_7", "Squadra Avversaria"}};
+    } casi[] = {{0, TabSquadre, "Gestione Squadra"}, {1, TabCalendario, "Squadra Avversaria"}};
     for (const auto& c : casi) {
-        SCOPED_TRACE(c.rifiutata);
+        SCOPED_TRACE(c.rifiutata.stem().data());
         SCOPED_TRACE(c.intestazione);
         Rosa* r = apri(c.modo);
         ASSERT_NE(r, nullptr);
@@ -383,9 +383,9 @@ TEST_F(RosaSchermo, AViewThatCannotBeMadeIsRefusedUnderItsOwnHeading) {
         r->close();
         test::Elabora();
         autopilota().svuota();
-        test::RifiutaLettura(f.sav(), QLatin1String(c.rifiutata));
+        test::RifiutaLettura(f.sav(), f.tab(c.rifiutata));
         EXPECT_FALSE(ApriSchermo(QStringLiteral("Rosa"), {{QStringLiteral("ModoRosa"), c.modo}}));
-        test::AmmettiLettura(f.sav(), QLatin1String(c.rifiutata));
+        test::AmmettiLettura(f.sav(), f.tab(c.rifiutata));
         EXPECT_EQ(desk.schermo(QStringLiteral("Rosa")), nullptr);
         ASSERT_EQ(autopilota().messaggi().size(), 1);
         EXPECT_EQ(autopilota().messaggi()[0].titolo, c.intestazione);

@@ -25,9 +25,9 @@ TEST(AlboVincitore, ShowsTheWinnerAndItsRosterUntilClosed) {
     SvuotaCacheFile();
     CollegaLogicaGioco();
     RegistraAlboVincitore();
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Nascita = 'USA' WHERE Id = 2").arg(fx.tab("Giocatori_")));
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Posiz = Id WHERE Squadra = 3").arg(fx.tab("Giocatori_")));
-    fx.inserisci(fx.tab("Albo_"), {{"Id", 3}, {"Serie", "SUP"}, {"Anno", "2007"}});
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Nascita = 'USA' WHERE Id = 2").arg(fx.tab(TabGiocatori)));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Posiz = Id WHERE Squadra = 3").arg(fx.tab(TabGiocatori)));
+    fx.inserisci(fx.tab(TabAlbo), {{"Id", 3}, {"Serie", "SUP"}, {"Anno", "2007"}});
     bool visto = false;
     auto r = test::RispostaModale::quando<AlboVincitore>([&](AlboVincitore* a) {
         visto = true;

@@ -222,8 +222,8 @@ TEST_F(StatisticheSchermi, RightClicksOpenTheRightCard) {
 }
 
 TEST_F(StatisticheSchermi, TeamCardTabs) {
-    f.inserisci(f.tab("Trasferimenti_"), {{"Data", "2007-09-01"}, {"Gioc", 6}, {"Da", 21}, {"A", 3}, {"Cifra", 300.0}});
-    f.inserisci(f.tab("Squadre_Storico_"), {{"Id", 3}, {"Anno", 2008}, {"Comp", "A"}, {"piaz", "3"}});
+    f.inserisci(f.tab(TabTrasferimenti), {{"Data", "2007-09-01"}, {"Gioc", 6}, {"Da", 21}, {"A", 3}, {"Cifra", 300.0}});
+    f.inserisci(f.tab(TabSquadreStorico), {{"Id", 3}, {"Anno", 2008}, {"Comp", "A"}, {"piaz", "3"}});
     f.partita("2009-05-01", "A", 3, 4);
     ApriSchermo("DatiTeam", {{"id", 3}});
     auto* t = qobject_cast<DatiTeam*>(schermo("DatiTeam"));

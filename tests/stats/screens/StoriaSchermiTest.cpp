@@ -49,7 +49,7 @@ protected:
         frame->AggiornaPannelli();
     }
     void albo(const QString& serie, int anno, int id, int player = 0) {
-        f.inserisci(f.tab("Albo_"), {{"Serie", serie}, {"Anno", QString::number(anno)}, {"Id", id}, {"Player", player}});
+        f.inserisci(f.tab(TabAlbo), {{"Serie", serie}, {"Anno", QString::number(anno)}, {"Id", id}, {"Player", player}});
     }
     FixtureCarriera f;
 };
@@ -110,8 +110,8 @@ TEST_F(StoriaSchermi, ClubHistoryShowsARunLongerThanTheRecordKeptAndWritesNothin
     };
     const auto strada = [&](bool rifiuto) {
         Esito e;
-        f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'SER_V'").arg(f.tab("Tab_")));
-        if (rifiuto) test::RifiutaScrittura(f.sav(), "INSERT", f.tab("Tab_"));
+        f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'SER_V'").arg(f.tab(TabImpostazioni)));
+        if (rifiuto) test::RifiutaScrittura(f.sav(), "INSERT", f.tab(TabImpostazioni));
         const QMap<QString, QByteArray> prima = test::ImpronteTabelle(f.sav());
         autopilota().svuota();
         auto* p = test::ApriDallaStoria<Palmares>(*frame, 0, "Palmares");
@@ -149,7 +149,7 @@ TEST_F(StoriaSchermi, ClubHistoryNationalTitlesKeepTheScreensFontOnEveryPage) {
         albo("X_A", anno, a, 3);
         f.partita(QStringLiteral("%1-09-05").arg(anno - 1), "NE1A", 901, 4, 80, 70, {{"Vista", 901}});
         const bool vinto = titoli.count(QString::number(anno)) > 0;
-        f.inserisci(f.tab("Squadre_Storico_"), {{"Id", 901}, {"Anno", anno}, {"Comp", "NE"}, {"piaz", vinto ? "WIN" : "NESE"}});
+        f.inserisci(f.tab(TabSquadreStorico), {{"Id", 901}, {"Anno", anno}, {"Comp", "NE"}, {"piaz", vinto ? "WIN" : "NESE"}});
     }
     auto* p = test::ApriDallaStoria<Palmares>(*frame, 0, "Palmares");
     ASSERT_NE(p, nullptr);
@@ -262,7 +262,7 @@ TEST_F(StoriaSchermi, MostTitledClubsPageBySevenFromTheTop) {
 TEST_F(StoriaSchermi, PlayerCareerFromTheRosterStoresTheStatusOfThePlayerShown) {
     Archivio(f, 1, "A_@", 2006, 4, 1, {{"PG", 10}, {"VAL", 100}});
     Statistiche(f, 1, {{"PG", 2}, {"VAL", 30}});
-    f.inserisci(f.tab("Giocatori_Carriera_"), {{"Id", 1}, {"Anno", 2006}, {"Serie", "A"}, {"Giornata", 1}, {"PG", 1}, {"VAL", 12}});
+    f.inserisci(f.tab(TabGiocatoriCarriera), {{"Id", 1}, {"Anno", 2006}, {"Serie", "A"}, {"Giornata", 1}, {"PG", 1}, {"VAL", 12}});
     Clicca(frame->lato()->Image2);
     auto* r = SchermoStoria<Rosa>(*frame, "Rosa");
     ASSERT_NE(r, nullptr);

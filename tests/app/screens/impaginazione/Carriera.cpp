@@ -97,7 +97,7 @@ void NomiPiuLunghi(const QString& cartella) {
     auto sav = Database::apri(cartella + QStringLiteral("DATA/CORVANA.sav"), PasswordGioco());
     const QString n = NumeroCarriera(*sav);
     ASSERT_FALSE(n.isEmpty());
-    const auto tab = [&](const char* t) { return QLatin1String(t) + n; };
+    const auto tab = [&](const TabellaDiCarriera& t) { return t(n.toInt()); };
     const QString club = QStringLiteral("FROM SQUADRE_BASE WHERE Id < 900 AND Serie NOT LIKE 'NAZ%'");
     const QStringList nomeCitta = PiuLargo(*base, QStringLiteral("SELECT Squadra || ' ' || Citta, Squadra, Citta, Id ") + club);
     const QStringList nome = PiuLargo(*base, QStringLiteral("SELECT Squadra, Squadra, Citta ") + club);
@@ -116,52 +116,52 @@ void NomiPiuLunghi(const QString& cartella) {
         const QStringList& c = terzo == 0 ? nomeCitta : terzo == 1 ? nome : citta;
         db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Citta = ?, Luogo = ?, Coach = ? WHERE Id < 900 AND Serie NOT LIKE 'NAZ%' "
                                "AND Id % 3 = ?")
-                    .arg(tab("Squadre_")),
+                    .arg(tab(TabSquadre)),
                 {c[1], c[2], luogo, coach, terzo});
     }
     // the coach's club of the base's widest town, named as the base's club there
-    db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Citta = ? WHERE Id = ?").arg(tab("Squadre_")), {citta[1], citta[2], kClub});
+    db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Citta = ? WHERE Id = ?").arg(tab(TabSquadre)), {citta[1], citta[2], kClub});
     for (int pari : {0, 1}) {
         const QStringList& g = pari ? cognome : giocatore;
-        db.exec(QStringLiteral("UPDATE %1 SET Cognome = ?, Nome = ? WHERE Id % 2 = ?").arg(tab("Giocatori_")), {g[1], g[2], pari});
+        db.exec(QStringLiteral("UPDATE %1 SET Cognome = ?, Nome = ? WHERE Id % 2 = ?").arg(tab(TabGiocatori)), {g[1], g[2], pari});
     }
-    db.exec(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Serie LIKE 'NAZ%'").arg(tab("Squadre_")), {nazione});
+    db.exec(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Serie LIKE 'NAZ%'").arg(tab(TabSquadre)), {nazione});
     // its coach of the longest name the new career takes: the widest coach over and over
     QString allenatore = coach;
     while (allenatore.size() < kLunghezzaNomeAllenatore) allenatore += u' ' + coach;
     db.exec(QStringLiteral("INSERT INTO UTENTI (GIOCATORE, SQUADRA, ALLENAMENTO, SALVA, TIPO) "
                            "SELECT ?, ?, ALLENAMENTO, SALVA, TIPO FROM UTENTI WHERE ID = ?"),
             {NomeAllenatoreValido(allenatore), nomeCitta[3].toInt(), n.toInt()});
-    for (const char* t : {"Giocatori_", "Giocatori_Coppe_"})
+    for (const TabellaDiCarriera& t : {TabGiocatori, TabGiocatoriCoppe})
         db.exec(QStringLiteral("UPDATE %1 SET S2 = T2, S3 = T3, TLS = TLT").arg(tab(t)));
     // the strongest player of another Serie A club of the widest name and
     // town, at the highest strength, transfer-listed, his club at twelve
     const int migliore =
-        db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Forza DESC, Id LIMIT 1").arg(tab("Giocatori_")),
+        db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Forza DESC, Id LIMIT 1").arg(tab(TabGiocatori)),
                   {kClubPiuLargo})
             .toInt();
-    db.exec(QStringLiteral("UPDATE %1 SET Mercato = 1, Forza = ? WHERE Id = ?").arg(tab("Giocatori_")), {kForzaPiuAlta, migliore});
+    db.exec(QStringLiteral("UPDATE %1 SET Mercato = 1, Forza = ? WHERE Id = ?").arg(tab(TabGiocatori)), {kForzaPiuAlta, migliore});
     db.exec(QStringLiteral("UPDATE %1 SET Squadra = 995 WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = ? AND Id <> ? ORDER BY Forza, Id "
                            "LIMIT max(0, (SELECT count(*) FROM %1 WHERE Squadra = ?) - 12))")
-                .arg(tab("Giocatori_")),
+                .arg(tab(TabGiocatori)),
             {kClubPiuLargo, migliore, kClubPiuLargo});
     RegistraStato({QStringLiteral("a player transfer-listed at a club short of players"),
                    {QStringLiteral("Mercato")},
                    {nomeCitta[0] + SegniAffare(TipoAffare::CedibileScambio)}});
     // four negotiations: the next strongest players of other Serie A clubs, each for a player of the user's
-    const QString mercato = tab("Mercato_");
+    const QString mercato = tab(TabMercato);
     db.exec(QStringLiteral("DELETE FROM %1").arg(mercato));
     db.exec(QStringLiteral("INSERT INTO %1 (Giocatore1, Giocatore2, conguaglio, Settimane) "
                            "SELECT A.Id, (SELECT Id FROM %2 WHERE Squadra = ? ORDER BY Forza, Id LIMIT 1), 99999, 2 FROM %2 A "
                            "JOIN %3 S ON S.Id = A.Squadra WHERE S.Serie = 'A' AND A.Squadra <> ? AND A.Id <> ? ORDER BY A.Forza DESC, A.Id "
                            "LIMIT 4")
-                .arg(mercato, tab("Giocatori_"), tab("Squadre_")),
+                .arg(mercato, tab(TabGiocatori), tab(TabSquadre)),
             {kClub, kClub, migliore});
     RegistraStato(
         {QStringLiteral("a negotiation with a player in exchange"),
          {QStringLiteral("Offerte")},
          {QStringLiteral("+ ") +
-          db.scalar(QStringLiteral("SELECT Cognome FROM %1 WHERE Id = (SELECT Giocatore2 FROM %2 LIMIT 1)").arg(tab("Giocatori_"), mercato))
+          db.scalar(QStringLiteral("SELECT Cognome FROM %1 WHERE Id = (SELECT Giocatore2 FROM %2 LIMIT 1)").arg(tab(TabGiocatori), mercato))
               .toString()}});
 }
 
@@ -247,13 +247,13 @@ void CifrePiuLarghe(const QString& cartella) {
     Database& db = *sav;
     const QString n = NumeroCarriera(db);
     ASSERT_FALSE(n.isEmpty());
-    const auto tab = [&](const char* t) { return QLatin1String(t) + n; };
+    const auto tab = [&](const TabellaDiCarriera& t) { return t(n.toInt()); };
     const QString primi = QStringLiteral("(SELECT (SELECT Id FROM %1 G WHERE G.Squadra = S.Squadra ORDER BY Posiz, Id LIMIT 1) FROM %1 S "
                                          "GROUP BY Squadra)")
-                              .arg(tab("Giocatori_"));
+                              .arg(tab(TabGiocatori));
     constexpr int kPartite = 48;
     const auto aPartita = [](double media) { return std::floor(media * kPartite); };
-    for (const char* t : {"Giocatori_", "Giocatori_Coppe_"})
+    for (const TabellaDiCarriera& t : {TabGiocatori, TabGiocatoriCoppe})
         db.exec(QStringLiteral("UPDATE %1 SET PG = ?1, PT = ?2, VAL = ?2, A = ?2, RI = ?2, MINU = ?3, PR = ?4, PP = ?4, ST = ?4, FS = ?4, "
                                "F = ?5, VOTO = ?6, T2 = ?2, S2 = ?2, T3 = ?2, S3 = ?2, TLT = ?2, TLS = ?2 WHERE Id IN %2")
                     .arg(tab(t), primi),
@@ -262,15 +262,15 @@ void CifrePiuLarghe(const QString& cartella) {
         QStringLiteral("UPDATE %1 SET PT = 60, VAL = 60, MINU = 40, A = 22, RI = 22, PR = 2, PP = 2, ST = 2, FS = 2, F = 5, VOTO = 10, "
                        "S2 = 10, T2 = 22, S3 = 10, T3 = 20, TLS = 10, TLT = 10 WHERE rowid IN (SELECT max(rowid) FROM %1 WHERE Id IN %2 "
                        "GROUP BY Id)")
-            .arg(tab("Giocatori_Carriera_"), primi));
-    db.exec(QStringLiteral("UPDATE %1 SET PF = PF + 100, PS = PS + 100 WHERE PF <> 0 OR PS <> 0").arg(tab("Calendario_")));
+            .arg(tab(TabGiocatoriCarriera), primi));
+    db.exec(QStringLiteral("UPDATE %1 SET PF = PF + 100, PS = PS + 100 WHERE PF <> 0 OR PS <> 0").arg(tab(TabCalendario)));
     db.exec(QStringLiteral("UPDATE %1 SET Forza = ?1 WHERE Id IN %2 OR Id = (SELECT Id FROM %1 WHERE Mercato = 1 ORDER BY Forza DESC, "
                            "Id LIMIT 1)")
-                .arg(tab("Giocatori_"), primi),
+                .arg(tab(TabGiocatori), primi),
             {kForzaPiuAlta});
     db.exec(QStringLiteral("UPDATE %1 SET Ruolo = ?, Eta = ?, cm = ?, kg = ?, spec = ? WHERE Id = (SELECT Id FROM %1 WHERE Squadra = ? "
                            "ORDER BY Posiz, Id LIMIT 1)")
-                .arg(tab("Giocatori_")),
+                .arg(tab(TabGiocatori)),
             {kStelleDelleAbilita.ruolo, kStelleDelleAbilita.eta, kStelleDelleAbilita.cm, kStelleDelleAbilita.kg, kStelleDelleAbilita.spec,
              kClub});
     std::vector<CifraLarga>& cifre = CifreLarghe();
@@ -282,38 +282,38 @@ void CifrePiuLarghe(const QString& cartella) {
                      {QString::number(abilita[0]), QString::number(abilita[5])}});
 
     // the players' contracts
-    db.exec(QStringLiteral("UPDATE %1 SET Stipendio = ? WHERE Id IN %2 OR Squadra = ?").arg(tab("Giocatori_"), primi),
+    db.exec(QStringLiteral("UPDATE %1 SET Stipendio = ? WHERE Id IN %2 OR Squadra = ?").arg(tab(TabGiocatori), primi),
             {kStipendioPiuLargo, kClub});
-    const int rosa = db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(tab("Giocatori_")), {kClub}).toInt();
+    const int rosa = db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(tab(TabGiocatori)), {kClub}).toInt();
     cifre.push_back({QStringLiteral("the players' widest salaries"),
                      {QStringLiteral("Contratti"), QStringLiteral("RinnContratti")},
                      {FormatoNumero(StipendioAnnuo(kStipendioPiuLargo)), FormatoNumero(StipendioAnnuo(kStipendioPiuLargo * rosa))}});
 
     // the market's offers and the fees they book
-    db.exec(QStringLiteral("UPDATE %1 SET conguaglio = ?").arg(tab("Mercato_")), {kOffertaPiuLarga});
-    db.exec(QStringLiteral("UPDATE %1 SET Cifra = ?").arg(tab("Trasferimenti_")), {kOffertaPiuLarga});
+    db.exec(QStringLiteral("UPDATE %1 SET conguaglio = ?").arg(tab(TabMercato)), {kOffertaPiuLarga});
+    db.exec(QStringLiteral("UPDATE %1 SET Cifra = ?").arg(tab(TabTrasferimenti)), {kOffertaPiuLarga});
     cifre.push_back({QStringLiteral("the widest amount offered"), {QStringLiteral("Mercato")}, {FormatoNumero(kOffertaMassima)}});
     cifre.push_back({QStringLiteral("the most an offer books"),
                      {QStringLiteral("Offerte"), QStringLiteral("Trasferimenti"), QStringLiteral("DatiTeam")},
                      ComeSoldi(kOffertaPiuLarga)});
 
     // the contracts on offer, and the staff's
-    const auto righe = [&](const char* t) { return db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(tab(t))).toInt(); };
-    ASSERT_EQ(righe("Sponsor_"), 8);
-    ASSERT_EQ(righe("TV_"), 5);
-    ASSERT_EQ(righe("Tecnico_"), 5);
+    const auto righe = [&](const TabellaDiCarriera& t) { return db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(tab(t))).toInt(); };
+    ASSERT_EQ(righe(TabSponsor), 8);
+    ASSERT_EQ(righe(TabTv), 5);
+    ASSERT_EQ(righe(TabTecnico), 5);
     db.exec(QStringLiteral("UPDATE %1 SET base_inc = ?, camp_inc = ?, camp_pos = ?, fina_inc = ?, play_inc = ?, copp_inc = ?")
-                .arg(tab("Sponsor_")),
+                .arg(tab(TabSponsor)),
             {kSponsorContratto, kSponsorCampionato, kSponsorPosizione, kSponsorCoppa, kSponsorPlayoff, kSponsorCoppe});
-    db.exec(QStringLiteral("UPDATE %1 SET Campionato = ?1, ITALIA = ?1, PlayOff = ?2, Coppe = ?3").arg(tab("TV_")),
+    db.exec(QStringLiteral("UPDATE %1 SET Campionato = ?1, ITALIA = ?1, PlayOff = ?2, Coppe = ?3").arg(tab(TabTv)),
             {kTVCampionato, kTVPlayoff, kTVCoppe});
-    db.exec(QStringLiteral("UPDATE %1 SET contratto = ?, Vittoria = ?").arg(tab("Tecnico_")), {kTecnicoContratto, kTecnicoVittoria});
+    db.exec(QStringLiteral("UPDATE %1 SET contratto = ?, Vittoria = ?").arg(tab(TabTecnico)), {kTecnicoContratto, kTecnicoVittoria});
     // the pool of candidates, four of each role (as the game draws it), at the most stars, named as the user's coach
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE Scelto = 0").arg(tab("Staff_")));
-    const QString allenatore = db.scalar(QStringLiteral("SELECT Coach FROM %1 WHERE Id = ?").arg(tab("Squadre_")), {kClub}).toString();
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Scelto = 0").arg(tab(TabStaff)));
+    const QString allenatore = db.scalar(QStringLiteral("SELECT Coach FROM %1 WHERE Id = ?").arg(tab(TabSquadre)), {kClub}).toString();
     for (int ruolo = 1; ruolo <= 4; ++ruolo)
         for (int k = 0; k < 4; ++k)
-            db.exec(QStringLiteral("INSERT INTO %1 (Tipo, Nome, stelle, Scelto) VALUES (?, ?, ?, 0)").arg(tab("Staff_")),
+            db.exec(QStringLiteral("INSERT INTO %1 (Tipo, Nome, stelle, Scelto) VALUES (?, ?, ?, 0)").arg(tab(TabStaff)),
                     {CodiceRuoloStaff(ruolo), allenatore, kStelleStaff});
     QStringList contratti{QString::number(kSponsorPosizione), QStringLiteral("Contratto: ") + FormatoSoldi(CompensoStaff(kStelleStaff))};
     for (double d : {kSponsorContratto, kSponsorCampionato, kSponsorCoppa, kSponsorPlayoff, kSponsorCoppe, kTVCampionato, kTVPlayoff,
@@ -324,8 +324,8 @@ void CifrePiuLarghe(const QString& cartella) {
                      contratti});
 
     // the arena's works
-    db.exec(QStringLiteral("DELETE FROM %1").arg(tab("Lavori_")));
-    db.exec(QStringLiteral("INSERT INTO %1 (Posti, Importo, Settimane) VALUES (?, ?, ?)").arg(tab("Lavori_")),
+    db.exec(QStringLiteral("DELETE FROM %1").arg(tab(TabLavori)));
+    db.exec(QStringLiteral("INSERT INTO %1 (Posti, Importo, Settimane) VALUES (?, ?, ?)").arg(tab(TabLavori)),
             {kMassimoLavori, CostoLavori(kMassimoLavori), kMassimoLavori / kPassoLavori});
     cifre.push_back({QStringLiteral("the largest works"),
                      {QStringLiteral("Palazzetto")},
