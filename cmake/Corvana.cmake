@@ -37,11 +37,16 @@ endfunction()
 # sources go in units of up to CORVANA_UNITA_FILE files of one folder, so the
 # Qt, GoogleTest and game headers a folder's files share are read once a unit,
 # not once a file. The rule that keeps a unit whole and each file as it reads
-# alone: no two files of one folder give one name internal linkage in one
-# namespace (an anonymous namespace is one namespace in a unit; a file keeps
-# a name of its own apart in a named namespace of its own), nor leave a macro or a
-# using-directive other than `using namespace corvana;` to the files after
-# them (tests/stile/Unita.sh reads it). A source with definitions of its own
+# alone, which tests/stile/Unita.sh reads and says why each part: no two files
+# of one folder give one name internal linkage in one namespace (an anonymous
+# namespace is one namespace in a unit; a file keeps a name of its own apart
+# in a named namespace of its own); none leaves the files after it a macro
+# (each #define has its #undef), a using-directive other than `using
+# namespace corvana;` or a using-declaration of a foreign name; no file-local
+# function or variable bears the name of a function that its folder, a header
+# it includes or the standard library (its common names, which the check
+# lists) declares: a call in a file after it could find the file-local one
+# instead. A source with definitions of its own
 # is compiled alone (CMake's own rule), and so is a target whose UNITY_BUILD
 # is off.
 # What a source needs it includes itself, though in its unit the files

@@ -13,25 +13,36 @@
 #  - put one enumerator in one namespace (an unscoped enum's enumerators are
 #    its scope's names, anonymous enum or not);
 #  - define one macro;
+# no file leaves a macro it defines to the files after it: each #define of a
+# .cpp file has its #undef before the file ends (`#define NDEBUG` left at
+# the end of one file drops the asserts of the next; the include guards
+# stand in headers, which are not in units);
 # and no file has at namespace scope a using-directive other than
 # `using namespace corvana;`, nor a using-declaration of a name from outside
 # the namespaces the tree's headers declare (`using std::min;`): the files
 # after it would see those names unqualified.
 # Broken, the unit stops on a redefinition, or, worse, a call takes another
-# overload and nothing says so: a file-local `conta(int)` takes the call
+# function and nothing says so: a file-local `conta(int)` takes the call
 # `conta(100)` that the next file of the unit makes to a header's
 # `corvana::conta(long)`. ctags reads declarations, not which overload a call
 # takes, and the compiler sees the capture only in the unit, where it is
 # silent (comparing what a unit and its files alone make of their calls
 # would compile every folder twice more): what both can read is the
-# capture's condition, so the rule has one part more. No file-local function
-# (static, or in an anonymous namespace) shares its name with a function
-# that another file of its folder declares (or brings in with a
-# using-declaration), or that a header declares which the folder's files
-# include, directly or through other headers of the tree, in the file-local
-# function's namespace or one around it: there a call finds both, or the
-# file-local one hides the other. (Qt's and the standard library's functions
-# are not read: a file-local helper named as one of theirs is not seen.)
+# capture's condition, so the rule has two parts more.
+#  - No file-local function (static, or in an anonymous namespace) or
+#    variable at namespace scope shares its name with a function that another
+#    file of its folder declares (or brings in with a using-declaration), or
+#    that a header declares which the folder's files include, directly or
+#    through other headers of the tree, in the file-local name's namespace or
+#    one around it: there a call finds both, or the file-local one hides the
+#    other. A variable counts as a function does: one holding a lambda takes
+#    the call, one that cannot be called stops it.
+#  - No file-local function or variable bears the name of one of the
+#    standard library's common free functions (`standard` below: `abs`,
+#    `sqrt`, `min`, `swap`, ...), which a call finds from any namespace: a
+#    file-local `abs` in corvana takes the call `abs(-100)` that the next
+#    file makes in corvana. The library's other names, and Qt's, are not
+#    read.
 # The whole folder is read, not only today's units: a file added to it moves
 # the units' bounds. What a file needs it must include itself, which no
 # reading of names can tell: the build compiles alone each source that
@@ -94,6 +105,32 @@ if [ -z "$ctags" ] || ! "$ctags" --version 2>/dev/null | grep -q "Universal Ctag
   echo "universal-ctags non trovato: installalo (apt-get install universal-ctags)" >&2
   exit 2
 fi
+
+# The standard library's common free functions that a call finds unqualified
+# from any namespace: those the C headers (<cstdlib>, <cmath>, <cstring>,
+# <cctype>, <cstdio>, <ctime>) declare in the global namespace as well, and
+# those of <algorithm>, <utility>, <numeric> and <iterator> that
+# argument-dependent lookup finds for a call on the standard library's types.
+# A list, because the library's headers cannot be read as the tree's are:
+# they declare most of these through macros, and differ from one library and
+# version to another. A file-local function or variable bearing one of these
+# names takes, or stops, the call a file after it makes to the library's.
+standard="abs labs llabs div ldiv lldiv atoi atol atoll atof strtol strtoll strtoul strtoull strtof strtod strtold
+  rand srand malloc calloc realloc free exit abort atexit getenv system qsort bsearch
+  fabs fmod remainder fmin fmax fdim fma sqrt cbrt hypot pow exp exp2 expm1 log log2 log10 log1p
+  sin cos tan asin acos atan atan2 sinh cosh tanh asinh acosh atanh erf erfc tgamma lgamma
+  floor ceil round lround llround trunc rint lrint llrint nearbyint modf frexp ldexp copysign
+  isnan isinf isfinite isnormal signbit
+  strlen strcmp strncmp strcpy strncpy strcat strncat strchr strrchr strstr strtok strerror
+  memcpy memmove memset memcmp memchr
+  isalpha isdigit isalnum isspace isupper islower ispunct isprint isxdigit toupper tolower
+  printf fprintf sprintf snprintf puts fputs fopen fclose fread fwrite fflush remove rename
+  time clock difftime mktime
+  min max minmax clamp swap exchange sort stable_sort partial_sort nth_element find find_if find_if_not
+  count count_if copy copy_if copy_n fill fill_n transform reverse rotate unique remove_if replace
+  lower_bound upper_bound equal_range binary_search equal mismatch all_of any_of none_of for_each
+  min_element max_element minmax_element accumulate iota reduce gcd lcm
+  move forward distance next prev advance begin end size ssize data empty"
 
 # The tags of the files given: name, file, line, kind, then the scope, "file:"
 # for a name of the file's own, and the properties (static, scopedenum, ...).
@@ -185,7 +222,9 @@ controlla() {
     local sorgenti=("$cartella"/*.cpp)
     # a file alone in its folder is a unit of its own
     ((${#sorgenti[@]} > 1)) || continue
-    righe=$(etichette "${sorgenti[@]}" | awk -F'\t' -v sorgenti="${sorgenti[*]}" "$spazio"'
+    # with each #undef too, and each tag's line
+    righe=$(etichette --extras=+r --fields=+nr "${sorgenti[@]}" |
+      awk -F'\t' -v sorgenti="${sorgenti[*]}" -v standard="$standard" "$spazio"'
       # whether a function declared in namespace m is found with one declared
       # in namespace n, or hidden by it, where n is searched: m is n or
       # encloses it
@@ -201,14 +240,22 @@ controlla() {
       # must bear their names and take each its own type
       $1 ~ /^(TEST|TEST_F|TEST_P|TYPED_TEST|PrintTo)$/ || $1 ~ /^operator/ { next }
       {
-        tipo = $4; ambito = ""; locale = 0; statico = 0; delimitato = 0
+        tipo = $4; ambito = ""; locale = 0; statico = 0; delimitato = 0; riga = 0; ruolo = "def"
         for (i = 5; i <= NF; i++) {
           if ($i ~ /^scope:/) ambito = substr($i, 7)
           else if ($i == "file:") locale = 1
+          else if ($i ~ /^line:/) riga = substr($i, 6) + 0
+          else if ($i ~ /^roles:/) ruolo = substr($i, 7)
           else if ($i ~ /^properties:/) {
             statico = ($i ~ /[:,]static(,|$)/)
             delimitato = ($i ~ /[:,]scopedenum(,|$)/)
           }
+        }
+        # a macro stands from its #define to its #undef: the last of each a
+        # file has
+        if (tipo == "macro") {
+          if (ruolo == "undef") { if (riga > tolta[$1, $2]) tolta[$1, $2] = riga; next }
+          if (riga > definita[$1, $2]) definita[$1, $2] = riga
         }
         # an enum: whether its enumerators are its scope'"'"'s names, and that scope
         if (tipo == "enum") {
@@ -245,11 +292,22 @@ controlla() {
         else interno = tipo == "macro" || anonimo || locale || tipo == "variable"
         chiave = (tipo == "macro" ? "" : (qui == "::" ? "" : qui "::")) $1
         if (interno && !((chiave, $2) in visto)) { visto[chiave, $2] = 1; n[chiave]++; dove[chiave] = dove[chiave] " " $2 }
-        if (funzione && interno && !(($1, $2, qui) in proprie)) { proprie[$1, $2, qui] = 1; propria[$1] = propria[$1] " " $2 "@" qui }
+        # a file-local variable is found by a call as a function is: it takes
+        # the call when callable, and stops the unit when not
+        if ((funzione && interno || tipo == "variable") && !(($1, $2, qui) in proprie)) {
+          proprie[$1, $2, qui] = 1
+          propria[$1] = propria[$1] " " $2 "@" qui "@" (funzione ? "funzione" : "variabile")
+        }
         if (funzione && !interno && !(($1, $2, qui) in esterne)) { esterne[$1, $2, qui] = 1; esterna[$1] = esterna[$1] " " $2 "@" qui }
       }
       END {
         for (nome in n) if (n[nome] > 1) print "due file danno lo stesso nome interno: " nome ":" dove[nome]
+        for (k in definita) if (!(definita[k] < tolta[k])) {
+          split(k, d, SUBSEP)
+          print "una macro resta definita oltre la fine del file: " d[1] ": " d[2]
+        }
+        split(standard, s, " ")
+        for (i in s) nomeStandard[s[i]] = 1
         # the headers the folder'"'"'s files reach, and the functions they declare
         coda = sorgenti
         while (coda != "") {
@@ -275,8 +333,10 @@ controlla() {
             m = split(esterna[nome], e, " ")
             for (j = 1; j <= m; j++) { split(e[j], d, "@"); if (d[1] != q[1] && contiene(d[2], q[2])) daF = daF " " d[1] }
             completo = (q[2] == "::" ? "" : q[2]) "::" nome
-            if (daH != "") print "una funzione propria ha il nome di una che un header incluso dichiara: " completo ": " q[1] " (" substr(daH, 2) ")"
-            if (daF != "") print "una funzione propria ha il nome di una che un altro file dichiara: " completo ": " q[1] " (" substr(daF, 2) ")"
+            chi = (q[3] == "funzione" ? "una funzione propria ha il nome di una" : "una variabile propria ha il nome di una funzione")
+            if (daH != "") print chi " che un header incluso dichiara: " completo ": " q[1] " (" substr(daH, 2) ")"
+            if (daF != "") print chi " che un altro file dichiara: " completo ": " q[1] " (" substr(daF, 2) ")"
+            if (nome in nomeStandard) print chi " della libreria standard: " completo ": " q[1]
           }
         }
       }' "$nomi" "$inclusi" - | sort) || {
@@ -304,8 +364,9 @@ albero() {
     grep -vE '/tests/core/(strati|bordi)$')
   controlla "$lavoro/dichiarati" "$lavoro/inclusioni" "${cartelle[@]}" || esito=$?
   if ((esito == 0)); then
-    echo "${#cartelle[@]} cartelle: nessun nome interno in due file, nessuna funzione propria col nome di una" \
-      "dichiarata altrove, nessun using a livello di file oltre a corvana"
+    echo "${#cartelle[@]} cartelle: nessun nome interno in due file, nessuna funzione o variabile propria col nome" \
+      "di una funzione dichiarata altrove o della libreria standard, nessuna macro oltre il suo file," \
+      "nessun using a livello di file oltre a corvana"
   fi
   rm -rf "$lavoro"
   return $esito
@@ -375,6 +436,36 @@ if [ "${1:-}" = "--prova" ]; then
     'namespace {\nvoid Aiuto(int) {}\n}\nvoid g() { Aiuto(1); }\n' \
     '#include "Conta.h"\nusing corvana::test::Aiuto;\nvoid h() { Aiuto(1); }\n' \
     'namespace corvana::test {\nvoid Aiuto(long);\n}\n'
+  # a file-local variable holding a lambda: in one unit b.cpp's conta(100)
+  # takes it and gives 3; alone it takes the header's and gives 100
+  sonda variabile "variabile propria ha il nome di una funzione che un header incluso dichiara: corvana::ranking::conta:" \
+    'namespace corvana::ranking {\nnamespace {\nconst auto conta = [](long) -> long { return 3; };\n}\nlong contaA() { return conta(1); }\n}\n' \
+    '#include "Conta.h"\nnamespace corvana::ranking {\nlong contaB() { return conta(100); }\n}\n' \
+    'namespace corvana {\nlong conta(long x);\n}\n'
+  # one that cannot be called stops b.cpp's call in the unit
+  sonda variabile_non_chiamabile "variabile propria ha il nome di una funzione che un altro file dichiara: corvana::conta:" \
+    'namespace corvana {\nnamespace {\nconst long conta = 3;\n}\n}\n' \
+    'namespace corvana {\nlong conta(long x) { return x; }\nlong contaB() { return conta(100); }\n}\n'
+  # a file-local abs: in one unit b.cpp's abs(-100) takes it and gives 3;
+  # alone it takes the C library's and gives 100
+  sonda standard "funzione propria ha il nome di una della libreria standard: corvana::abs:" \
+    'namespace corvana {\nnamespace {\nint abs(int) { return 3; }\n}\nint assolutoA() { return abs(-1); }\n}\n' \
+    '#include <cstdlib>\nnamespace corvana {\nint assolutoB() { return abs(-100); }\n}\n'
+  sonda variabile_standard "variabile propria ha il nome di una funzione della libreria standard: ::max:" \
+    'static const auto max = [](int a, int b) { return a + b; };\n' 'int b;\n'
+  # NDEBUG left defined: in one unit b.cpp's assert checks nothing
+  sonda macro_rimasta "una macro resta definita oltre la fine del file: NDEBUG: " \
+    'int unoA() { return 1; }\n#define NDEBUG\n' '#include <cassert>\nint controllaB(int x) {\n    assert(x > 0);\n    return x;\n}\n'
+  # and one defined anew after its #undef
+  sonda macro_ridefinita "una macro resta definita oltre la fine del file: RIGA: " \
+    '#define RIGA 3\nint a = RIGA;\n#undef RIGA\n#define RIGA 4\n' 'int b;\n'
+  # a file-local variable or function whose name neither the folder nor the
+  # standard library gives a function, or named as a header's function in a
+  # namespace whose calls it cannot reach; a macro gone before its file ends
+  sonda propri_puliti "" \
+    'namespace corvana {\nnamespace {\nconst auto contaLocale = [](long) -> long { return 3; };\nint assoluto(int x) { return x; }\nint maxRiga(int x) { return x; }\n}\n}\nnamespace corvana::riepilogo {\nnamespace {\nconst long conta = 3;\n}\n}\n#define RIGA 3\nint a = RIGA;\n#undef RIGA\n#define RIGA 4\nint c = RIGA;\n#undef RIGA\n' \
+    '#include "Conta.h"\n#include <cstdlib>\nnamespace corvana::ranking {\nlong contaB() { return conta(100) + abs(-1); }\n}\n#undef NDEBUG\n' \
+    'namespace corvana::ranking {\nlong conta(long x);\n}\n'
   sonda pulito "" \
     'namespace corvana {\nnamespace {\nint contaA() { return 1; }\nenum class Esito { Primo };\n}\nint Pubblica() { return 2; }\nstruct S { static int f(); enum { Primo }; };\nextern const int kComune;\n}\nusing namespace corvana;\nusing corvana::test::Aiuto;\n' \
     '#include "Conta.h"\nnamespace corvana {\nnamespace {\nint contaB() { return conta(1); }\nenum class Altro { Primo };\n}\nint Pubblica2();\nint S::f() { return 3; }\nint Pubblica();\n}\nusing namespace corvana;\nvoid g() { using namespace std; using std::min; }\n' \

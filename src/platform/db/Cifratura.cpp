@@ -451,6 +451,8 @@ const char* motivoLibreria() {
         return "CORVANA_CIFRATURA_LIBRERIA impostata";
     return nullptr;
 }
+// The files after this one in its unit do not see it.
+#undef CORVANA_SQLCIPHER_DICHIARATA
 
 bool installa() {
     // SQLite's own count of the memory it holds is never read: without it an
