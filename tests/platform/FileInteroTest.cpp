@@ -178,6 +178,16 @@ QString nonPuo(Disco disco, const QString& cartella) {
     return {};
 }
 
+// Why a writer in `cartella` puts no mark on its new file (a disk without
+// locks gives no proof, one without user extended attributes no mark);
+// empty where it puts one.
+QString nonSegna(const QString& cartella) {
+    const Tiene t = tieneIlDisco(cartella);
+    if (!t.blocchi) return QStringLiteral("the disk keeps no locks");
+    if (!t.segni) return QStringLiteral("the test's folder keeps no user extended attributes");
+    return {};
+}
+
 // The proof of the file open on `fd` as a writer draws it: its inode, and
 // its birth time where the disk keeps one. The test draws it, and the names
 // it gives, on its own, as the header states them: taken from the writer,
@@ -432,6 +442,12 @@ TEST(FileIntero, ASyncOrACloseTheDiskRefusesLeavesTheOldFileWholeAndIsTold) {
 // permissions) and what comes after the name (the mark taken off, the
 // folder's sync) leave the new file written whole.
 TEST(FileIntero, EveryOtherStepTheDiskRefusesIsToldOrDoneWithout) {
+    {
+        // the writer makes each of these steps only on a disk that keeps all
+        // it needs, as the tests' folder is to
+        QTemporaryDir d;
+        if (const QString manca = nonPuo(Disco::Ogni, d.path()); !manca.isEmpty()) GTEST_SKIP() << manca.toStdString();
+    }
     struct Caso {
         Rifiutato rifiutato;
         int esito;
@@ -738,6 +754,7 @@ TEST(FileIntero, OnASmallDiskTheNextWriteHasTheRoomAKilledWritersLeftoverTook) {
 // other file leaves it there, byte for byte.
 TEST(FileIntero, AFileWrittenWholeUnderALeftoversKindOfNameStaysThoughItsWriterDiedBeforeTakingItsMarkOff) {
     QTemporaryDir d;
+    if (const QString manca = nonSegna(d.path()); !manca.isEmpty()) GTEST_SKIP() << manca.toStdString();
     const QString percorso = d.filePath(QStringLiteral("pref.vrn"));
     const QString intero = d.filePath(QStringLiteral("pref.vrn.5ca1ed"));
     ASSERT_TRUE(ScriviFileIntero(percorso, kVecchio));
@@ -765,6 +782,7 @@ TEST(FileIntero, AFileWrittenWholeUnderALeftoversKindOfNameStaysThoughItsWriterD
 // of it with its mark.
 TEST(FileIntero, TheNextWriteRemovesTheLeftoverOfTheWriterBeforeThisOne) {
     QTemporaryDir d;
+    if (const QString manca = nonSegna(d.path()); !manca.isEmpty()) GTEST_SKIP() << manca.toStdString();
     const QString percorso = d.filePath(QStringLiteral("pref.vrn"));
     ASSERT_TRUE(ScriviFileIntero(percorso, kVecchio));
     const QString lasciato = d.filePath(QStringLiteral("pref.vrn.0fa1c0")), copia = d.filePath(QStringLiteral("pref.vrn.c0b1a0"));
@@ -954,6 +972,7 @@ INSTANTIATE_TEST_SUITE_P(Dischi, NomePreso, ::testing::Values(Disco::Ogni, Disco
 // file is written all the same.
 TEST(FileIntero, WithoutProcTheNewFileIsMadeWithItsName) {
     QTemporaryDir d;
+    if (const QString manca = nonSegna(d.path()); !manca.isEmpty()) GTEST_SKIP() << manca.toStdString();
     const QString percorso = d.filePath(QStringLiteral("pref.vrn"));
     ASSERT_TRUE(ScriviFileIntero(percorso, kVecchio));
     const QString r = test::SuDiscoDelTipo(QStringLiteral("/proc"), "tmpfs", [&] {
