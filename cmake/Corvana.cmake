@@ -51,8 +51,8 @@ endfunction()
 # is off.
 # What a source needs it includes itself, though in its unit the files
 # before it supply it: each source that follows another in its unit is
-# compiled alone as well, syntax only (corvana_da_solo), in the build of
-# everything and not in the game's.
+# compiled alone as well, syntax only, by target corvana_da_solo, which CI
+# builds after ./test (.ci/run) and the build of everything does not.
 set(CORVANA_UNITA_FILE 8)
 function(corvana_unita target)
   get_target_property(unita ${target} UNITY_BUILD)
@@ -107,15 +107,25 @@ endfunction()
 # precompiled header), as a build without units compiles it. Created in a
 # folder of their own (cmake/da-solo), whose compile rule says
 # -fsyntax-only, after every target of the tree has its units.
+# The twins are no part of the build of everything: alone, a source reads
+# again every Qt and GoogleTest header that its unit reads once for all its
+# files. Target corvana_da_solo gathers the twins of the targets that build
+# holds, and CI builds it after ./test (.ci/run); a target out of that build
+# (a probe of tests/CMakeLists.txt) has its twin built only by name.
 function(corvana_da_solo)
+  add_custom_target(corvana_da_solo)
   get_property(targets GLOBAL PROPERTY CORVANA_DA_SOLO)
   foreach(t IN LISTS targets)
     get_target_property(fonti ${t} CORVANA_DA_SOLO)
     set(gemello ${t}_da_solo)
-    add_library(${gemello} OBJECT ${fonti})
+    add_library(${gemello} OBJECT EXCLUDE_FROM_ALL ${fonti})
     set_target_properties(${gemello} PROPERTIES UNITY_BUILD OFF)
+    get_target_property(fuori ${t} EXCLUDE_FROM_ALL)
+    if(NOT fuori)
+      add_dependencies(corvana_da_solo ${gemello})
+    endif()
     foreach(p LINK_LIBRARIES INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FEATURES CXX_STANDARD
-              CXX_EXTENSIONS PRECOMPILE_HEADERS_REUSE_FROM EXCLUDE_FROM_ALL JOB_POOL_COMPILE)
+              CXX_EXTENSIONS PRECOMPILE_HEADERS_REUSE_FROM JOB_POOL_COMPILE)
       get_target_property(v ${t} ${p})
       if(NOT v STREQUAL "v-NOTFOUND")
         set_property(TARGET ${gemello} PROPERTY ${p} "${v}")

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (the installation folder is build/game).
 # Arguments starting with -D go to the configuration; the others name the
-# targets to build ("gioco": the game and its installation folder); with no
-# target everything is built, the tests and benchmarks included.
+# targets to build ("gioco": the game and its installation folder;
+# "corvana_da_solo": each source that follows another in its unit compiled
+# alone, syntax only, which CI builds); with no target everything is built,
+# the tests and benchmarks included, but corvana_da_solo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 opzioni=()

@@ -45,37 +45,60 @@
 #    read.
 # The whole folder is read, not only today's units: a file added to it moves
 # the units' bounds. What a file needs it must include itself, which no
-# reading of names can tell: the build compiles alone each source that
-# follows another in its unit (corvana_da_solo, cmake/Corvana.cmake).
+# reading of names can tell: target corvana_da_solo compiles alone each
+# source that follows another in its unit (cmake/Corvana.cmake), and CI
+# builds it after ./test (.ci/run).
 #
 #   Unita.sh SORGENTI        the tree's check
 #   Unita.sh --prova         the check on probes that break each part of it,
 #                            and the tree's check on a tree with a fault in
 #                            a folder under each of src/, tools/ and tests/
-#   Unita.sh --da-solo COSTRUZIONE
-#                            every source that follows another in a unit of
-#                            build folder COSTRUZIONE is compiled alone too,
-#                            in its target's twin (its compile_commands.json
-#                            and the units CMake wrote)
+#   Unita.sh --da-solo COSTRUZIONE NINJA
+#                            target corvana_da_solo of build folder
+#                            COSTRUZIONE compiles alone every source that
+#                            follows another in a unit the build of
+#                            everything compiles (what Ninja runs for each
+#                            target, and the units CMake wrote); 77 for a
+#                            build without units
+#   Unita.sh --ci SORGENTI   CI's run (SORGENTI/.ci/run), in a copy of .ci
+#                            with ./test and scripts/costruisci.sh stood in
+#                            for, builds target corvana_da_solo, and is red
+#                            when that build fails
 set -euo pipefail
 
-# Every source a unit of build folder $1 holds after its first has a compile
-# of its own in the twin of the unit's target (target_da_solo).
+# Every source a unit of build folder $1 holds after its first, of the units
+# its target "all" compiles (not a probe's), has a compile of its own in
+# target corvana_da_solo, in the twin of the unit's target (target_da_solo):
+# the compiles read from Ninja ($2), which lists what it runs for a target.
 da_solo() {
-  local comandi=$1/compile_commands.json
-  if [ ! -f "$comandi" ]; then
-    echo "$comandi non trovato: CMake lo scrive configurando (CMAKE_EXPORT_COMPILE_COMMANDS)" >&2
-    return 2
+  local costruzione=$1 ninja=$2
+  tutto=$(mktemp)
+  gemelli=$(mktemp)
+  trap 'rm -f "$tutto" "$gemelli"' EXIT
+  if ! "$ninja" -C "$costruzione" -t commands all >"$tutto" ||
+    ! "$ninja" -C "$costruzione" -t commands corvana_da_solo >"$gemelli"; then
+    echo "$costruzione: Ninja non legge i comandi di all e di corvana_da_solo" >&2
+    return 1
   fi
   awk '
-    /^  "command": / { comando = $0; next }
-    /^  "file": / {
-      file = $0; sub(/^  "file": "/, "", file); sub(/",?$/, "", file)
-      if (file ~ /\/Unity\/unity_[^\/]*\.cxx$/) {
-        target = file; sub(/\.dir\/Unity\/[^\/]*$/, "", target); sub(/.*\//, "", target)
-        unita[file] = target
-      } else if (match(comando, /\/[^\/ ]*_da_solo\.dir\//))
-        solo[substr(comando, RSTART + 1, RLENGTH - 14), file] = 1
+    # the file a compile command compiles ("-c FILE") and the folder of the
+    # target it compiles for ("-o .../TARGET.dir/...")
+    function compilato(comando, campo) {
+      if (!match(comando, " " campo " [^ ]+")) return ""
+      return substr(comando, RSTART + length(campo) + 2, RLENGTH - length(campo) - 2)
+    }
+    function target(uscita) {
+      if (!match(uscita, /[^\/]+\.dir\//)) return ""
+      return substr(uscita, RSTART, RLENGTH - 5)
+    }
+    FILENAME == ARGV[1] {
+      file = compilato($0, "-c")
+      if (file ~ /\/Unity\/unity_[^\/]*\.cxx$/) { unita[file] = target(compilato($0, "-o")); lette++ }
+      next
+    }
+    {
+      t = target(compilato($0, "-o"))
+      if (t ~ /_da_solo$/) solo[substr(t, 1, length(t) - 8), compilato($0, "-c")] = 1
     }
     END {
       for (u in unita) {
@@ -91,12 +114,69 @@ da_solo() {
         close(u)
       }
       if (mancanti) exit 1
-      print seguenti + 0 " sorgenti dopo il primo della loro unità, ciascuno compilato anche da solo"
-    }' "$comandi"
+      if (!lette) {
+        print "nessuna unità nella costruzione (CMAKE_UNITY_BUILD=OFF): ogni sorgente vi è compilato da solo"
+        exit 77
+      }
+      print seguenti + 0 " sorgenti dopo il primo della loro unità, ciascuno compilato anche da solo da corvana_da_solo"
+    }' "$tutto" "$gemelli"
+}
+
+# CI's run, .ci/run of tree $1, in a folder of its own with a copy of .ci,
+# where ./test and scripts/costruisci.sh note their arguments and succeed,
+# or the latter fails when asked for corvana_da_solo: the run must ask for
+# it, pass when all passes, and fail when that build does.
+ci() {
+  albero=$(mktemp -d)
+  trap 'rm -rf "$albero"' EXIT
+  cp -R "$1/.ci" "$albero/.ci"
+  mkdir "$albero/scripts"
+  cat >"$albero/test" <<'FINE'
+#!/usr/bin/env bash
+echo "./test $*" >>"$(dirname "$0")/chiamate"
+FINE
+  cat >"$albero/scripts/costruisci.sh" <<'FINE'
+#!/usr/bin/env bash
+echo "scripts/costruisci.sh $*" >>"$(dirname "$0")/../chiamate"
+for a in "$@"; do
+  if [ "$a" = corvana_da_solo ] && [ -e "$(dirname "$0")/../rompi" ]; then
+    echo "FAILED: corvana_da_solo" >&2
+    exit 1
+  fi
+done
+FINE
+  chmod +x "$albero/test" "$albero/scripts/costruisci.sh"
+  local guasti=0 stato
+  stato=0
+  "$albero/.ci/run" >/dev/null 2>&1 || stato=$?
+  if [ $stato -ne 0 ]; then
+    echo ".ci/run fallisce ($stato) con ./test e la costruzione riusciti:" >&2
+    cat "$albero/chiamate" >&2 2>/dev/null || true
+    guasti=1
+  fi
+  if ! grep -qE '^scripts/costruisci\.sh (.* )?corvana_da_solo( |$)' "$albero/chiamate" 2>/dev/null; then
+    echo ".ci/run non costruisce corvana_da_solo; chiama:" >&2
+    cat "$albero/chiamate" >&2 2>/dev/null || true
+    guasti=1
+  fi
+  touch "$albero/rompi"
+  rm -f "$albero/chiamate"
+  stato=0
+  "$albero/.ci/run" >/dev/null 2>&1 || stato=$?
+  if [ $stato -eq 0 ]; then
+    echo ".ci/run riesce anche se la costruzione di corvana_da_solo fallisce" >&2
+    guasti=1
+  fi
+  ((guasti == 0)) || return 1
+  echo ".ci/run costruisce corvana_da_solo, ed è rosso se fallisce"
 }
 
 if [ "${1:-}" = "--da-solo" ]; then
-  da_solo "$2"
+  da_solo "$2" "$3"
+  exit
+fi
+if [ "${1:-}" = "--ci" ]; then
+  ci "$2"
   exit
 fi
 

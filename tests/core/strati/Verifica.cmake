@@ -13,9 +13,10 @@
 #    (-Werror=suggest-override, the top CMakeLists.txt);
 #  - unita: a file that uses what only the file before it in its unit
 #    includes (tests/core/unita/SenzaInclude.cpp): the unit compiles, and
-#    the file compiled alone, as the build of everything compiles it
-#    (corvana_da_solo, cmake/Corvana.cmake), does not. -DUNITA=OFF, a build
-#    without units, compiles the file alone in its own target.
+#    the file compiled alone in the unit's twin, as CI's target
+#    corvana_da_solo compiles the tree's (cmake/Corvana.cmake), does not.
+#    -DUNITA=OFF, a build without units, compiles the file alone in its own
+#    target.
 if(PROVA STREQUAL "unita")
   set(bersaglio corvana_prova_unita)
   set(sonde SenzaInclude)
