@@ -7,15 +7,17 @@
 // And the tests as CTest runs them, read from CTest's own description of
 // them (`ctest --show-only=json-v1` on this build): each with its own name,
 // timeout and the whole environment, each program also run whole, in a
-// shuffled order; and, on a program whose tests leave state behind or hang
-// on purpose, run under CTest (tests/support/ambiente/prova), a leak fails
-// the test that meets it, by that test's name, in the orders where it meets
-// it, and the seed of the order repeats it; a skip is a skip in CTest's
-// summary, with its reason, however the test ran, and CI's run is red for
-// a skip its list does not name. CTest runs here in folders of these tests'
-// own, so that its records of the run these tests are in stay whole; two
-// CTest runs at once each read their own outcomes, and the next run removes
-// those of a run over.
+// shuffled order, and no half of a test that it starts in a process of its
+// own an entry; and, on a program whose tests leave state behind, hang,
+// skip or fail on purpose, run under CTest (tests/support/ambiente/prova),
+// a leak fails the test that meets it, by that test's name, in the orders
+// where it meets it, and the seed of the order repeats it; a skip is a skip
+// in CTest's summary, with its reason, however the test ran, and a failure
+// is a failure whatever it prints; CI's run is red for a skip or a disabled
+// test its list does not name with its reason. CTest runs here in folders
+// of these tests' own, so that its records of the run these tests are in
+// stay whole; two CTest runs at once each read their own outcomes, and the
+// next run removes those of a run over.
 #include "support/Supporto.h"
 
 #include <QDir>
@@ -261,6 +263,41 @@ TEST(AmbienteDeiTest, EveryTestProgramAlsoRunsWholeUnderCTest) {
     }
 }
 
+// Whether GoogleTest's pattern `schema` ('*' any text, '?' any character)
+// matches the name `test`, as a filter of GoogleTest's reads it.
+bool Corrisponde(const QString& test, const QString& schema) {
+    QString regola = QRegularExpression::escape(schema);
+    regola.replace(QStringLiteral("\\*"), QStringLiteral(".*")).replace(QStringLiteral("\\?"), QStringLiteral("."));
+    return QRegularExpression(QRegularExpression::anchoredPattern(regola)).match(test).hasMatch();
+}
+
+// The halves of a test that it starts in a process of its own
+// (CORVANA_FIGLI), which skip unless their parent started them, have no
+// CTest entry of their own, and no run whole of their program names them:
+// there they would skip in every run, and tell nothing.
+TEST(AmbienteDeiTest, NoHalfATestStartsInAProcessOfItsOwnHasACTestEntryOrIsRunWhole) {
+    const QString figli = QStringLiteral(CORVANA_FIGLI);
+    ASSERT_TRUE(figli.startsWith(u'-')) << figli.toStdString();
+    const QStringList schemi = figli.mid(1).split(u':', Qt::SkipEmptyParts);
+    ASSERT_FALSE(schemi.isEmpty());
+    const QString filtro = QStringLiteral("--gtest_filter=");
+    QStringList voci, nominati;
+    for (const QJsonValue& v : TestDiCTest()) {
+        const QJsonObject t = v.toObject();
+        const QString nome = t.value(QStringLiteral("name")).toString();
+        for (const QString& s : schemi)
+            if (Corrisponde(nome, s)) voci << nome;
+        // the tests a run's filter names, before its '-'
+        for (const QJsonValue& a : t.value(QStringLiteral("command")).toArray())
+            if (a.toString().startsWith(filtro))
+                for (const QString& test : a.toString().mid(filtro.size()).section(u'-', 0, 0).split(u':', Qt::SkipEmptyParts))
+                    for (const QString& s : schemi)
+                        if (Corrisponde(test, s) && nome != test) nominati << nome + QStringLiteral(": ") + test;
+    }
+    EXPECT_TRUE(voci.isEmpty()) << "entries of their own, " << Elenco(voci);
+    EXPECT_TRUE(nominati.isEmpty()) << "named by a run whole, " << Elenco(nominati);
+}
+
 // The program whose tests leave state behind, fail, hang or wait when asked
 // (support/ambiente/prova/StatoLasciato.cpp), under CTest in a folder of
 // the test's own.
@@ -378,16 +415,13 @@ CorsaCTest CTestSulla(const QStringList& argomenti, const QString& seme, const Q
     return CTestSullaProva().corri(argomenti, seme, ambiente, comeTest);
 }
 
-// What a test printed, or failed with, for a failure; GoogleTest's skip
-// line quoted as "[  SKIPPED  ]": CTest takes the line for a skip of the
-// entry wherever it finds it in the output (GoogleTest's module gives each
-// test that SKIP_REGULAR_EXPRESSION, which no property takes back, and it
-// wins over a failure), and a failure quoting it would be told skipped.
+// What a test printed, or failed with, for a failure: GoogleTest's skip
+// lines among it too, which never make a failing entry a skip.
 std::string Stampato(const CorsaCTest& c) {
     QString r = c.tutto;
     for (auto it = c.uscite.cbegin(); it != c.uscite.cend(); ++it)
         r += QStringLiteral("\n--- ") + it.key() + QStringLiteral(":\n") + it.value();
-    return r.replace(QStringLiteral("[  SKIPPED ]"), QStringLiteral("[  SKIPPED  ]")).toStdString();
+    return r.toStdString();
 }
 
 // A seed whose shuffle runs `ordine`, tests of the probe, in that order,
@@ -514,6 +548,61 @@ TEST(AmbienteDeiTest, ATestThatSkipsItselfIsToldSkippedWithItsReasonWhereverItRa
         const QString solo = c.uscite.value(kSalta);
         EXPECT_EQ(solo.contains(kSalta + QStringLiteral(" skipped in ") + kIntero), caso.letto) << Stampato(c);
         EXPECT_EQ(solo.contains(QStringLiteral("[ RUN      ] ") + kSalta), !caso.letto) << Stampato(c);
+    }
+}
+
+// A test's entry is red when the test fails, whatever it printed: a test
+// that fails quoting a child's skip lines, run alone and beside its whole
+// run, and one that fails in its whole run and skips alone. What an entry
+// prints never makes it a skip: no entry CTest runs in this build skips by
+// a pattern of its output (SKIP_REGULAR_EXPRESSION), and each skips by its
+// exit code alone.
+TEST(AmbienteDeiTest, AFailureIsRedWhateverItPrintsAloneAndBesideItsWholeRun) {
+    QStringList perUscita;
+    for (const QJsonValue& v : TestDiCTest())
+        if (!Proprieta(v.toObject(), QStringLiteral("SKIP_REGULAR_EXPRESSION")).isNull())
+            perUscita << v.toObject().value(QStringLiteral("name")).toString();
+    EXPECT_TRUE(perUscita.isEmpty()) << "skipping by what they print, " << Elenco(perUscita);
+
+    const QString cita = QStringLiteral("Stato.FallisceCitandoUnSaltoSeRichiesto"),
+                  senzaSegno = QStringLiteral("Stato.SaltaSenzaSegnoSeRichiesto");
+    const QString intero = QStringLiteral("ProgrammaIntero\\.corvana_prova_stato|");
+    struct Caso {
+        const char* come;
+        QString test, regola, seme, ambiente, detto;
+        bool conIntero;
+    };
+    const Caso casi[] = {
+        {"quoting a child's skip, alone",
+         cita,
+         QStringLiteral("^Stato\\.FallisceCitandoUnSaltoSeRichiesto$"),
+         {},
+         QStringLiteral("CORVANA_PROVA_CITA=1"),
+         QStringLiteral("[  SKIPPED ] Figlio.Salta (0 ms)"),
+         false},
+        {"quoting a child's skip, beside its whole run",
+         cita,
+         QStringLiteral("^(") + intero + QStringLiteral("Stato\\.FallisceCitandoUnSaltoSeRichiesto)$"),
+         {},
+         QStringLiteral("CORVANA_PROVA_CITA=1"),
+         QStringLiteral("[  SKIPPED ] Figlio.Salta (0 ms)"),
+         true},
+        {"failing in its whole run, skipping alone", senzaSegno,
+         QStringLiteral("^(") + intero + QStringLiteral("Stato\\.SaltaSenzaSegnoSeRichiesto)$"), SemeDove({kLascia, senzaSegno}),
+         QStringLiteral("CORVANA_PROVA_SALTA_SENZA_SEGNO=1"), QStringLiteral("this test skips alone, but did not pass in ") + kIntero,
+         true},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.come);
+        const CorsaCTest c = CTestSulla({QStringLiteral("-R"), caso.regola}, caso.seme, {caso.ambiente});
+        QMap<QString, QString> attesi{{caso.test, QStringLiteral("Failed")}};
+        if (caso.conIntero) attesi.insert(kIntero, QStringLiteral("Failed"));
+        EXPECT_NE(c.codice, 0) << Stampato(c);
+        EXPECT_EQ(c.falliti, attesi) << Stampato(c);
+        EXPECT_TRUE(c.saltati.isEmpty()) << Stampato(c);
+        // it printed GoogleTest's skip line all the same
+        EXPECT_TRUE(c.uscite.value(caso.test).contains(QStringLiteral("[  SKIPPED ] "))) << Stampato(c);
+        EXPECT_TRUE(c.uscite.value(caso.test).contains(caso.detto)) << Stampato(c);
     }
 }
 
@@ -726,6 +815,102 @@ TEST(AmbienteDeiTest, CIsRunIsRedForASkipItsListDoesNotNameWithItsReason) {
     EXPECT_EQ(verde.codice, 0) << Stampato(verde);
     EXPECT_EQ(verde.saltati.keys(), ammessi.keys()) << Stampato(verde);
     EXPECT_EQ(verde.motivi, ammessi) << Stampato(verde);
+    EXPECT_TRUE(verde.vietati.isEmpty()) << Stampato(verde);
+}
+
+// Writes `testo` to the file `percorso`, executable where `eseguibile`.
+void ScriviFile(const QString& percorso, const QByteArray& testo, bool eseguibile = false) {
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << percorso.toStdString();
+    f.write(testo);
+    if (eseguibile) f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+}
+
+// CI's list lets a test skip only with the reason it skips for, and a
+// disabled test (its GoogleTest name DISABLED_…) only as "disabled": run as
+// CI runs CTest (Corsa.sh with CORVANA_SALTI_AMMESSI), on the probe's skip
+// and on its disabled test, a list that names the test with another reason,
+// or does not name it, leaves the run red, naming the test with its own
+// reason; a list that names it with its own lets it through. Both are told
+// at the run's end with their reasons.
+TEST(AmbienteDeiTest, CIsListLetsATestSkipOrBeDisabledOnlyWithItsOwnReason) {
+    const QString salta = QStringLiteral("^Stato\\.SaltaSeRichiesto$"), spento = QStringLiteral("^Stato\\.DISABLED_Spento$");
+    struct Caso {
+        const char* come;
+        QString regola, test, motivo;
+        QByteArray lista;
+        bool verde;
+    };
+    const Caso casi[] = {
+        {"a skip listed with its reason", salta, kSalta, QStringLiteral("asked to skip"), "Stato.SaltaSeRichiesto: asked to skip\n", true},
+        {"a skip listed with another reason", salta, kSalta, QStringLiteral("asked to skip"),
+         "Stato.SaltaSeRichiesto: screenshots are made only on request\n", false},
+        {"a skip not listed", salta, kSalta, QStringLiteral("asked to skip"), "Stato.SaltaSenzaSegnoSeRichiesto: asked to skip\n", false},
+        {"a disabled test listed as disabled", spento, QStringLiteral("Stato.DISABLED_Spento"), QStringLiteral("disabled"),
+         "Stato.DISABLED_Spento: disabled\n", true},
+        {"a disabled test listed with another reason", spento, QStringLiteral("Stato.DISABLED_Spento"), QStringLiteral("disabled"),
+         "Stato.DISABLED_Spento: asked to skip\n", false},
+        {"a disabled test not listed", spento, QStringLiteral("Stato.DISABLED_Spento"), QStringLiteral("disabled"), "", false},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.come);
+        QTemporaryDir dir;
+        const QString lista = dir.filePath(QStringLiteral("salti-ammessi"));
+        ScriviFile(lista, "# the skips this run lets through\n" + caso.lista);
+        const CorsaCTest c = CTestSulla({QStringLiteral("-R"), caso.regola}, {},
+                                        {QStringLiteral("CORVANA_PROVA_SALTA=1"), QStringLiteral("CORVANA_SALTI_AMMESSI=") + lista}, true);
+        const QMap<QString, QString> detto{{caso.test, caso.motivo}};
+        EXPECT_EQ(c.codice, caso.verde ? 0 : 1) << Stampato(c);
+        EXPECT_TRUE(c.falliti.isEmpty()) << Stampato(c);
+        EXPECT_EQ(c.motivi, detto) << Stampato(c);
+        EXPECT_EQ(c.vietati, (caso.verde ? QMap<QString, QString>() : detto)) << Stampato(c);
+    }
+}
+
+// CI's run (.ci/run) runs ./test with its list of the skips it lets
+// through: copied into a tree of the test's own, whose ./test runs the
+// probe's skip as ./test runs CTest (Corsa.sh) and whose build script does
+// nothing, it is red for the skip while its list (CI's own) does not name
+// it, naming it, and green once the list names it with its reason.
+TEST(AmbienteDeiTest, CIsRunRunsTheTestsWithItsListOfTheSkipsItLetsThrough) {
+    QTemporaryDir albero;
+    ASSERT_TRUE(QDir(albero.path()).mkpath(QStringLiteral(".ci")));
+    ASSERT_TRUE(QDir(albero.path()).mkpath(QStringLiteral("scripts")));
+    for (const QString& file : {QStringLiteral(".ci/run"), QStringLiteral(".ci/salti-ammessi")})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(CORVANA_SORGENTI "/") + file, albero.filePath(file))) << file.toStdString();
+    const CartellaPropria prova(QStringLiteral(CORVANA_PROVA_STATO));
+    ScriviFile(albero.filePath(QStringLiteral("test")),
+               "#!/bin/sh\nexec '" CORVANA_SORGENTI "/tests/support/ambiente/Corsa.sh' '" + prova.percorso().toUtf8() +
+                   "' -R '^Stato\\.SaltaSeRichiesto$'\n",
+               true);
+    for (const QString& script : {QStringLiteral("scripts/costruisci.sh"), QStringLiteral("scripts/dipendenze.sh")})
+        ScriviFile(albero.filePath(script), "#!/bin/sh\nexit 0\n", true);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("CORVANA_SALTI_AMMESSI"));
+    env.remove(QStringLiteral("GTEST_RANDOM_SEED"));
+    env.insert(QStringLiteral("CORVANA_PROVA_SALTA"), QStringLiteral("1"));
+    const auto corri = [&] {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(albero.filePath(QStringLiteral(".ci/run")), {});
+        EXPECT_TRUE(p.waitForStarted()) << p.errorString().toStdString();
+        return FinisciCTest(p, prova.percorso());
+    };
+    const QMap<QString, QString> detto{{kSalta, QStringLiteral("asked to skip")}};
+
+    const CorsaCTest rossa = corri();
+    EXPECT_NE(rossa.codice, 0) << Stampato(rossa);
+    EXPECT_EQ(rossa.motivi, detto) << Stampato(rossa);
+    EXPECT_EQ(rossa.vietati, detto) << Stampato(rossa);
+
+    QFile lista(albero.filePath(QStringLiteral(".ci/salti-ammessi")));
+    ASSERT_TRUE(lista.open(QIODevice::Append));
+    lista.write("Stato.SaltaSeRichiesto: asked to skip\n");
+    lista.close();
+    const CorsaCTest verde = corri();
+    EXPECT_EQ(verde.codice, 0) << Stampato(verde);
+    EXPECT_EQ(verde.motivi, detto) << Stampato(verde);
     EXPECT_TRUE(verde.vietati.isEmpty()) << Stampato(verde);
 }
 

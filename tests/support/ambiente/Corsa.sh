@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # Runs the tests of a CTest folder, as ./test and CI do, and ends by saying
-# how many tests skipped themselves, each with its reason:
+# how many tests skipped themselves or are disabled (a skip too), each with
+# its reason:
 #   Corsa.sh <CTest folder> [ctest's options]
-# CTest tells a skip in its summary ("The following tests did not run"),
-# without the reason; its JUnit record of the run (--output-junit) holds
-# each skipped test with its output, where the reason is: in GoogleTest's
-# output, the message under its "<file>:<line>: Skipped" line (which
-# Lettore.sh prints as well for a test that skipped in its program's whole
-# run); in another's (a check that exits with its SKIP_RETURN_CODE), its
-# last line.
+# CTest tells a skip (here, an entry that exited with its SKIP_RETURN_CODE)
+# and a disabled test (a GoogleTest test named DISABLED_…, an entry whose
+# DISABLED property is set) in its summary ("The following tests did not
+# run"), without the reason, and counts neither as failed; its JUnit record
+# of the run (--output-junit) holds each with its output, where a skip's
+# reason is: in GoogleTest's output, the message under its "<file>:<line>:
+# Skipped" line (which Lettore.sh prints as well for a test that skipped in
+# its program's whole run); in another's (a check that exits with its
+# SKIP_RETURN_CODE), its last line. A disabled test's reason is "disabled".
 # With CORVANA_SALTI_AMMESSI naming a file (CI's: .ci/salti-ammessi), the
-# run is red for any skip that file does not hold, as "<test>: <reason>" on
-# a line of its own: a check that skips where it should run fails the run.
+# run is red for any skip or disabled test that file does not hold, as
+# "<test>: <reason>" on a line of its own, the reason as this end gives it:
+# a check that skips where it should run, or for another reason than the
+# one the file gives, fails the run.
 # The status is CTest's, or 1 for a skip not let through.
 set -uo pipefail
 cartella=$1
@@ -25,8 +30,9 @@ trap 'rm -f "$registro"' EXIT
 ctest --test-dir "$cartella" --output-junit "$registro" "$@"
 esito=$?
 
-# "<test>: <reason>" for each test the record tells skipped (not for one
-# that did not run otherwise: a missing program, a disabled test).
+# "<test>: <reason>" for each test the record tells skipped or disabled
+# (not for one that did not run otherwise: a missing program, which CTest
+# counts as failed).
 saltati() {
   awk '
     function testo(s) {
@@ -36,6 +42,7 @@ saltati() {
     /^\t<testcase name="/ {
       nome = $0; sub(/^\t<testcase name="/, "", nome); sub(/".*/, "", nome); nome = testo(nome)
       saltato = 0; uscita = 0; googletest = 0; sotto = 0; motivo = ""; ultima = ""
+      spento = index($0, " status=\"disabled\"") > 0
     }
     /^\t\t<skipped message="SKIP_/ { saltato = 1 }
     !uscita && /^\t\t<system-out>/ { uscita = 1; sub(/^\t\t<system-out>/, "") }
@@ -48,6 +55,7 @@ saltati() {
       if (riga != "") ultima = riga
       if (finita) uscita = 0
     }
+    /^\t<\/testcase>/ && spento { print nome ": disabled" }
     /^\t<\/testcase>/ && saltato {
       m = googletest ? motivo : ultima
       print nome ": " (m == "" ? "(no reason given)" : m)
