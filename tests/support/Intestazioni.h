@@ -122,12 +122,32 @@ inline const TitoloSenzaIntestazione* SenzaIntestazione(const QString& nome) {
     return nullptr;
 }
 
-// Whether the heading of the screen `nome` names what it reads from the
-// career, not the view asked for: what fails before it is made, and so
-// before it has read its heading, is told under its registered title.
+// The screens whose heading names what they read from the career, not the
+// view their parameters ask for, and what they read: what fails before one
+// is made, and so before it has read its heading, is told under its
+// registered title, as the architecture page states it.
+struct IntestazioneLetta {
+    const char* nome;
+    const char* letta;
+};
+
+inline const std::vector<IntestazioneLetta>& IntestazioniDellaCarriera() {
+    static const std::vector<IntestazioneLetta> v{
+        {"Calendario", "the competition and the round it shows"},
+        {"ClassificaOld", "the user's competition's name in the base"},
+        {"Migliori", "the user's competition and the category shown"},
+        {"Playout", "the user's league and group"},
+        {"PrePartita", "the day's competition and round"},
+        {"Risultati", "the competition's name and the round"},
+        {"TabPlayoff", "the competition's name in the base"},
+    };
+    return v;
+}
+
 inline bool IntestazioneDellaCarriera(const QString& nome) {
-    // the calendar's heading is the round it shows
-    return nome == QLatin1String("Calendario");
+    for (const IntestazioneLetta& i : IntestazioniDellaCarriera())
+        if (nome == QLatin1String(i.nome)) return true;
+    return false;
 }
 
 }  // namespace corvana::test

@@ -15,8 +15,10 @@ void RegistraSchermiLega() {
                    return new Programma(Parametro<QString>(p, "chiamante"), Parametro<QString>(p, "serie"), Parametro<QString>(p, "titolo"),
                                         Parametro<int>(p, "periodo"), desk);
                });
-    // titled by its heading: the opener's title, or the competition's name
-    r.registraIntestazione(QStringLiteral("Programma"), &Programma::titolino);
+    // titled by its heading: the opener's title, the view asked for; without
+    // one, the competition's name, read from the base once made
+    r.registraIntestazione(QStringLiteral("Programma"), &Programma::titolino,
+                           [](const ParametriSchermo& p) { return Parametro<QString>(p, "titolo"); });
     r.registra(QStringLiteral("Calendario"), QStringLiteral("Calendario"), RegistroSchermi::Di<Calendario>());
     // titled by its heading: the competition and the round
     r.registraIntestazione(QStringLiteral("Calendario"), &Calendario::TitoloVerde);

@@ -88,8 +88,9 @@ void RegistraAlboVincitore() {
             EseguiModale(a);
             return nullptr;
         });
-    // titled by its heading: the title won
-    RegistroSchermi::istanza().registraIntestazione(QStringLiteral("AlboVincitore"), &AlboVincitore::TitoloVerde);
+    // titled by its heading: the title won, the view asked for
+    RegistroSchermi::istanza().registraIntestazione(QStringLiteral("AlboVincitore"), &AlboVincitore::TitoloVerde,
+                                                    [](const ParametriSchermo& p) { return Parametro<QString>(p, "Titolo"); });
 }
 
 }  // namespace corvana

@@ -366,24 +366,34 @@ const std::vector<AltraVista> kAltreViste{
 // the registry gives a control of it (TitoloDelloSchermo, as its runners,
 // its edge and its making take it) is the heading it shows
 // (IntestazioneMostrata: its picture's title, its title band's caption or
-// heading picture). A screen that shows no heading, or one that names no
-// screen, is one the architecture page names (TitoliSenzaIntestazione), with
-// what it shows pinned. Nothing may be told meanwhile.
+// heading picture), and so is the title of the view asked for (what fails
+// before the screen is made is told under it), but for a screen whose
+// heading names what it reads from the career (IntestazioniDellaCarriera),
+// whose view asked for is its registered title. A screen that shows no
+// heading, or one that names no screen, is one the architecture page names
+// (TitoliSenzaIntestazione), with what it shows pinned. Nothing may be told
+// meanwhile.
 TEST(TitoliDegliSchermi, EveryScreenTellsItsFailuresUnderTheHeadingItShowsInEachView) {
     BancoDegliSchermi banco;
     QString nome;
+    ParametriSchermo vista;
     QSet<QString> visti;
     const auto controlla = [&](QWidget* s) {
         visti << nome;
+        const RegistroSchermi& r = RegistroSchermi::istanza();
         const QString intestazione = IntestazioneMostrata(s);
         auto* parte = s->findChild<QWidget*>();
         const QString titolo = TitoloDelloSchermo(parte ? parte : s);
         if (const TitoloSenzaIntestazione* e = SenzaIntestazione(nome)) {
             EXPECT_EQ(intestazione, QString::fromUtf8(e->intestazione)) << "what its exception says it shows: " << e->perche;
-            EXPECT_EQ(titolo, RegistroSchermi::istanza().titolo(nome));
+            EXPECT_EQ(titolo, r.titolo(nome));
+            EXPECT_EQ(r.titolo(nome, vista), r.titolo(nome));
         } else {
             EXPECT_FALSE(intestazione.isEmpty()) << "it shows no heading, and the page names no exception for it";
             EXPECT_EQ(titolo, intestazione) << "its failures told under a title the player does not read on it";
+            if (IntestazioneDellaCarriera(nome))
+                EXPECT_EQ(r.titolo(nome, vista), r.titolo(nome)) << "its heading is read from the career: before it is made, its title";
+            else EXPECT_EQ(r.titolo(nome, vista), intestazione) << "what fails before it is made told under a title it does not show";
         }
     };
     // a screen done before its opening returns, looked at from inside its
@@ -416,6 +426,7 @@ TEST(TitoliDegliSchermi, EveryScreenTellsItsFailuresUnderTheHeadingItShowsInEach
         for (const AltraVista& v : kAltreViste)
             if (nome == QLatin1String(v.nome)) viste.push_back(v.parametri);
         for (const ParametriSchermo& p : viste) {
+            vista = p;
             QStringList parametri;
             for (auto it = p.cbegin(); it != p.cend(); ++it) parametri << it.key() + u'=' + it.value().toString();
             SCOPED_TRACE(parametri.join(u' ').toStdString());
