@@ -74,6 +74,11 @@ void NonInclude(const char* cartella, std::initializer_list<const char*> vietate
             for (const QString& f : it->second) ADD_FAILURE() << f.toStdString() << " includes " << vietata;
 }
 
+// The squad's line-ups and its screens read the match: its sheet, who
+// plays, and the line-ups' copy of the roster table the sheet is read from
+// (engine/CopiaRosa.h). The engine includes nothing of the squad.
+TEST(Strati, TheEngineIncludesNothingOfTheSquad) { NonInclude("engine", {"squad"}); }
+
 // The pre-match calls down into the day driver (its Continue plays the day,
 // the fine it books is the day's), never the other way: the day and its
 // windows include nothing of the pre-match.
