@@ -52,7 +52,7 @@
 #include "market/screens/Contratti.h"
 #include "market/screens/MsgVendi.h"
 #include "market/screens/RinnContratti.h"
-#include "matchday/Giornata.h"
+#include "matchday/AgganciGiornata.h"
 #include "matchday/screens/Preferenze.h"
 #include "nationals/TorneoNazionale.h"
 #include "nationals/screens/CalendarioNazionale.h"

@@ -8,6 +8,7 @@
 #include "frame/screens/Attesa.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
+#include "matchday/AgganciGiornata.h"
 #include "matchday/CollegaGioco.h"
 #include "matchday/Giornata.h"
 #include "matchday/screens/Preferenze.h"

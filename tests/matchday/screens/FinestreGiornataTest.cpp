@@ -15,6 +15,7 @@
 #include "frame/screens/MsgBoxxo.h"
 #include "frame/screens/Pannelli.h"
 #include "frame/screens/Schermi.h"
+#include "matchday/AgganciGiornata.h"
 #include "matchday/CollegaGioco.h"
 #include "matchday/Giornata.h"
 #include "matchday/screens/SchermiGiornata.h"

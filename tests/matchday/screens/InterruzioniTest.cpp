@@ -31,6 +31,7 @@
 #include "frame/screens/Pannelli.h"
 #include "league/screens/ClassificaOld.h"
 #include "league/screens/Risultati.h"
+#include "matchday/AgganciGiornata.h"
 #include "matchday/Giornata.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Stato.h"

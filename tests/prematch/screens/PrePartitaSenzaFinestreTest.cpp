@@ -11,6 +11,7 @@
 #include "core/Contesto.h"
 #include "frame/Ricostruzione.h"
 #include "frame/screens/Attesa.h"
+#include "matchday/AgganciGiornata.h"
 #include "matchday/Giornata.h"
 #include "platform/base/Casuale.h"
 #include "platform/db/Database.h"
