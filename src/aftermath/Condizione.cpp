@@ -3,10 +3,10 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/News.h"
+#include "engine/CopiaRosa.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Data.h"
 #include "platform/base/Numeri.h"
-#include "squad/CopiaRosa.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -21,7 +21,7 @@ namespace {
 // The assignments' texts, in the order of their kinds. The strength, the
 // form, the return date and the MVP counter written are handed back as the
 // connection's notes (Assegnazioni::Nota).
-// Contract with the line-ups' copy of the roster (squad/CopiaRosa.h): these
+// Contract with the line-ups' copy of the roster (engine/CopiaRosa.h): these
 // updates reach the copy through RigaGiocatoreScritta, not as rows read
 // again, so of the columns the copy keeps (ColonneCopiaRosa) they may write
 // only those it learns that way (ColonneScrittePartita), each handed back as

@@ -51,7 +51,7 @@ struct Assegnazioni {
     };
     // The connection's notes (Database::prendiNota) that hold the strength,
     // the form, the return date and the MVP counter an update wrote, when it
-    // wrote them: the columns of ColonneScrittePartita (squad/CopiaRosa.h),
+    // wrote them: the columns of ColonneScrittePartita (engine/CopiaRosa.h),
     // in its order.
     enum Nota { NotaForza = 0, NotaForma = 1, NotaRitorno = 2, NotaMvp = 3 };
     unsigned parti = 0;

@@ -7,8 +7,8 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Schema.h"
+#include "engine/CopiaRosa.h"
 #include "engine/Partita.h"
-#include "squad/CopiaRosa.h"
 
 #include <algorithm>
 #include <optional>

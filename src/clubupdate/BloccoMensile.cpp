@@ -11,12 +11,12 @@
 #include "core/SquadreRiservate.h"
 #include "core/Staff.h"
 #include "core/Svincoli.h"
+#include "engine/CopiaRosa.h"
 #include "market/TrattativeInCorso.h"
 #include "market/ValoreGiocatore.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Formato.h"
 #include "platform/base/Numeri.h"
-#include "squad/CopiaRosa.h"
 
 #include <QHash>
 #include <QSet>

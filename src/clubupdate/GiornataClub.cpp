@@ -13,8 +13,8 @@
 #include "core/SquadreRiservate.h"
 #include "core/Staff.h"
 #include "engine/CaricaPartita.h"
+#include "engine/CopiaRosa.h"
 #include "platform/base/Formato.h"
-#include "squad/CopiaRosa.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "core/Letture.h"
 #include "core/News.h"
 #include "league/Classifica.h"
-#include "matchday/Giornata.h"
+#include "matchday/AgganciGiornata.h"
 #include "platform/db/Database.h"
 #include "prematch/InfoPrePartita.h"
 

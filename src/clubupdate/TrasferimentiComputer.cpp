@@ -7,12 +7,12 @@
 #include "core/SquadreRiservate.h"
 #include "core/Svincoli.h"
 #include "core/Trasferimenti.h"
+#include "engine/CopiaRosa.h"
 #include "engine/Partita.h"
 #include "market/ValoreGiocatore.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Numeri.h"
 #include "platform/base/Stato.h"
-#include "squad/CopiaRosa.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,6 +1,7 @@
 #include "cups/AllStar.h"
 
 #include "core/Contesto.h"
+#include "core/FineGiornata.h"
 #include "core/Letture.h"
 #include "core/News.h"
 #include "core/Porte.h"
@@ -8,7 +9,6 @@
 #include "cups/CoppaItalia.h"
 #include "cups/FiltriRuolo.h"
 #include "cups/VisteCoppe.h"
-#include "matchday/Giornata.h"
 #include "squad/Formazione.h"
 
 #include <QVariantList>

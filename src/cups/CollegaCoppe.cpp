@@ -2,7 +2,7 @@
 
 #include "cups/AllStar.h"
 #include "cups/CoppaItalia.h"
-#include "matchday/Giornata.h"
+#include "matchday/AgganciGiornata.h"
 
 namespace corvana {
 

@@ -3,8 +3,8 @@
 
 #include "core/Contesto.h"
 #include "core/Morale.h"
+#include "engine/CopiaRosa.h"
 #include "platform/db/Database.h"
-#include "squad/CopiaRosa.h"
 
 #include <algorithm>
 #include <array>

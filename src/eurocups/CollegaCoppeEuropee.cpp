@@ -2,7 +2,7 @@
 
 #include "core/Autopilota.h"
 #include "eurocups/GiornateEuropee.h"
-#include "matchday/Giornata.h"
+#include "matchday/AgganciGiornata.h"
 
 namespace corvana {
 

@@ -2,6 +2,7 @@
 
 #include "aftermath/Vincitore.h"
 #include "core/Contesto.h"
+#include "core/FineGiornata.h"
 #include "core/Messaggi.h"
 #include "core/Porte.h"
 #include "core/Preferenze.h"
@@ -10,7 +11,7 @@
 #include "eurocups/Eurolega.h"
 #include "eurocups/Uleb.h"
 #include "league/Classifica.h"
-#include "matchday/Giornata.h"
+#include "matchday/AgganciGiornata.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 // competition with the odds of a home and an away win (before the match) or
 // their score at the same break as the user's live match, and the
 // competition's standings beside them.
-#include "matchday/Giornata.h"
+#include "core/GaraUtente.h"
 #include "platform/db/Database.h"
 #include "platform/db/Valore.h"
 

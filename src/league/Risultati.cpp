@@ -2,10 +2,14 @@
 
 #include "core/Contesto.h"
 #include "core/Letture.h"
+#include "core/Porte.h"
+#include "league/Classifica.h"
 #include "platform/base/Data.h"
 #include "platform/db/Database.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <initializer_list>
 
 namespace corvana {
 
@@ -143,6 +147,18 @@ VistaRisultati CaricaRisultati(Database& db, const QString& serieRichiesta) {
         serie = QStringLiteral("A");
     }
     return {};
+}
+
+void ContinuaRisultati(const QString& S) {
+    const auto unoDi = [&S](std::initializer_list<const char*> codici) {
+        return std::any_of(codici.begin(), codici.end(),
+                           [&S](const char* c) { return S.compare(QLatin1String(c), Qt::CaseInsensitive) == 0; });
+    };
+    if (SerieCampionato(S)) PortaSch().apri(QStringLiteral("ClassificaOld"), {{QStringLiteral("serie"), S}});
+    else if (unoDi({"CIS", "CIQ", "CIF"})) PortaSch().apri(QStringLiteral("FinalEight"), {});
+    else if (unoDi({"A24F", "A24S"})) PortaSch().apri(QStringLiteral("FinalFour"), {});
+    else if (unoDi({"B1O1", "B1O2", "B2O1", "B2O2"})) PortaSch().apri(QStringLiteral("Playout"), {{QStringLiteral("serie"), S}});
+    else PortaSch().apri(QStringLiteral("TabPlayoff"), {{QStringLiteral("serie"), S}});
 }
 
 }  // namespace corvana

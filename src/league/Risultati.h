@@ -45,4 +45,9 @@ VistaRisultati CaricaRisultati(Database& db, const QString& serie);
 // (a cup round without a number: the description alone).
 QString TitoloRisultati(const QString& serie, const QString& descrizione, int gio);
 
+// The results screen's Continue: the next screen by the competition shown
+// (standings, the final eight, the final four, the play-out or play-off
+// bracket). The day is already whole; nothing is written.
+void ContinuaRisultati(const QString& serieVisualizzata);
+
 }  // namespace corvana

@@ -8,6 +8,7 @@
 #include "eurocups/CollegaCoppeEuropee.h"
 #include "frame/Ricostruzione.h"
 #include "market/RinnovoContratti.h"
+#include "matchday/AgganciGiornata.h"
 #include "matchday/Giornata.h"
 #include "nationals/CollegaNazionali.h"
 #include "playoffs/AvanzamentoPlayoff.h"

@@ -8,6 +8,8 @@
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/Finanze.h"
+#include "core/FineGiornata.h"
+#include "core/GaraUtente.h"
 #include "core/Letture.h"
 #include "core/Messaggi.h"
 #include "core/Parametri.h"
@@ -19,7 +21,9 @@
 #include "engine/Partita.h"
 #include "frame/Ricostruzione.h"
 #include "league/Classifica.h"
+#include "league/Risultati.h"
 #include "market/RispostaOfferta.h"
+#include "matchday/AgganciGiornata.h"
 #include "platform/base/Stato.h"
 #include "platform/files/Percorsi.h"
 #include "squad/Numeri.h"
@@ -56,17 +60,6 @@ void chiudiAttese() {
     PortaProg().fine(QStringLiteral("Wait"));
     PortaProg().fine(QStringLiteral("WaitLight"));
 }
-
-// How the day ends on screen once it is committed: a screen, or the desk.
-struct FineGiornata {
-    std::vector<std::pair<QString, ParametriSchermo>> modali;  // shown first, one after the other
-    QString schermo;
-    ParametriSchermo parametri;
-    bool pannelli = false;
-};
-FineGiornata fineGiornata;
-
-void aggiornaPannelli() { fineGiornata.pannelli = true; }
 
 bool inizia(const QString& s, const char* prefisso) { return s.startsWith(QLatin1String(prefisso), Qt::CaseInsensitive); }
 bool finisce(const QString& s, const char* suffisso) { return s.endsWith(QLatin1String(suffisso), Qt::CaseInsensitive); }
@@ -140,15 +133,16 @@ bool scriviVincitore(const QString& serie, const QString& codiceAlbo, int scarto
 
 void giocaPartiteRadio() {
     StatoGiornata& s = statoGiornata();
+    GaraUtente& u = garaUtente();
     StatoFrame& f = statoFrame();
     Database& db = DbSav();
-    s.SerieRadio = ctx().SerieCorrente;
+    u.SerieRadio = ctx().SerieCorrente;
     if (f.InizioGiornataRadio) {
         s.DataGiornata = ctx().DataCorrente;
         s.NumeroPartiteRadio = db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Vista = 0 AND Data = ? AND PF < 1 "
                                                         "AND Serie = ?")
                                              .arg(TabCalendario()),
-                                         {ctx().DataCorrente.iso(), s.SerieRadio})
+                                         {ctx().DataCorrente.iso(), u.SerieRadio})
                                    .toInt();
         s.IndiceRadio = 0;
         f.InizioGiornataRadio = false;
@@ -163,15 +157,15 @@ void giocaPartiteRadio() {
         Cursore q = db.query(QStringLiteral("SELECT Casa, Ospiti, Serie FROM %1 WHERE Data = ? AND Vista = 0 AND PF = 0 "
                                             "AND Serie = ? ORDER BY rowid")
                                  .arg(TabCalendario()),
-                             {ctx().DataCorrente.iso(), s.SerieRadio});
+                             {ctx().DataCorrente.iso(), u.SerieRadio});
         while (q.next()) gare.push_back({q.valore(0).toInt(), q.valore(1).toInt(), q.valore(2).toString()});
     }
     for (const Gara& g : gare) {
         if (s.DataGiornata != ctx().DataCorrente) break;
         ctx().SerieCorrente = g.serie;
-        if (s.IndiceRadio < static_cast<int>(s.RisultatiRadio.size())) {
-            s.RisultatiRadio[static_cast<size_t>(s.IndiceRadio)].casa = g.casa;
-            s.RisultatiRadio[static_cast<size_t>(s.IndiceRadio)].ospiti = g.ospiti;
+        if (s.IndiceRadio < static_cast<int>(u.RisultatiRadio.size())) {
+            u.RisultatiRadio[static_cast<size_t>(s.IndiceRadio)].casa = g.casa;
+            u.RisultatiRadio[static_cast<size_t>(s.IndiceRadio)].ospiti = g.ospiti;
         }
         GiocaPartita(g.casa, g.ospiti, false);
     }
@@ -271,7 +265,7 @@ void triggerStagioneRegolare(const QString& S, int gio) {
 // A day of the lower-series cup ends with its screen, unless hidden.
 void fineCoppaB() {
     chiudiGiornata();
-    if (preferenze().NascondiCOB) aggiornaPannelli();
+    if (preferenze().NascondiCOB) AggiornaPannelliAFineGiornata();
     else MostraAFineGiornata(QStringLiteral("CoppaItaliaB"));
 }
 
@@ -295,7 +289,7 @@ bool giornataCoppaB(const QString& S, int gio) {
 
 void fineOrdinaria(const QString& S, int gio) {
     if (unoDi(S, "FRIE", "STAR")) {
-        aggiornaPannelli();
+        AggiornaPannelliAFineGiornata();
         return;
     }
     // The same work whether the day's screens show or not; they only show it.
@@ -304,84 +298,52 @@ void fineOrdinaria(const QString& S, int gio) {
     chiudiGiornata();
     if (!GiornataNascosta(S, gio, statoFrame().SerieUtente, preferenze()) && !ctx().ModalitaNazionale)
         MostraAFineGiornata(QStringLiteral("Risultati"), {{QStringLiteral("serie"), statoFrame().SerieUtente}});
-    else if (!ctx().StagioneFinita) aggiornaPannelli();
+    else if (!ctx().StagioneFinita) AggiornaPannelliAFineGiornata();
 }
 
 // Set by the dispatch on the day the season ends.
 bool fineStagioneOggi = false;
 
-// Every part of the day's state: the shared state's fields, the end's, and
-// the flags of this file.
-auto partiGiornata(const StatoGiornata& s, const FineGiornata& f, const bool& cronaca, const bool& inCampo, const bool& elaborata,
-                   const bool& fineStagione) {
-    const auto& [data, radio, serieRadio, risultatiRadio, indiceRadio, partiteRadio, restanti, dataPartita, giornataPartita, classifica,
-                 utenteGiocata, serieIncontro, opzioni, incassi, giocate, attacco, blocchi, inCampoGiornata] = s;
-    const auto& [modali, schermo, parametri, pannelli] = f;
-    return std::tie(data, radio, serieRadio, risultatiRadio, indiceRadio, partiteRadio, restanti, dataPartita, giornataPartita, classifica,
-                    utenteGiocata, serieIncontro, opzioni, incassi, giocate, attacco, blocchi, inCampoGiornata, modali, schermo, parametri,
-                    pannelli, cronaca, inCampo, elaborata, fineStagione);
+// Every part of the day's state: the shared state's fields and the flags of
+// this file.
+auto partiGiornata(const StatoGiornata& s, const bool& cronaca, const bool& inCampo, const bool& elaborata, const bool& fineStagione) {
+    const auto& [data, radio, indiceRadio, partiteRadio, restanti, dataPartita, giornataPartita, classifica, utenteGiocata, serieIncontro,
+                 opzioni, giocate, attacco, blocchi, inCampoGiornata] = s;
+    return std::tie(data, radio, indiceRadio, partiteRadio, restanti, dataPartita, giornataPartita, classifica, utenteGiocata,
+                    serieIncontro, opzioni, giocate, attacco, blocchi, inCampoGiornata, cronaca, inCampo, elaborata, fineStagione);
 }
 
 const AzzeraStato azzeraGiornata(
     "giornata",
     [] {
         statoGiornata() = StatoGiornata{};
-        fineGiornata = FineGiornata{};
         cronacaPubblicata = squadraUtenteInCampo = giornataElaborata = fineStagioneOggi = false;
     },
     [] {
         StatoGiornata& s = statoGiornata();
         s.DataGiornata = s.DataPartita = Data(2007, 10, 7);
         s.ModoRadio = true;
-        s.SerieRadio = s.SerieIncontro = QStringLiteral("A");
-        s.RisultatiRadio[0].casa = 80;
+        s.SerieIncontro = QStringLiteral("A");
         s.IndiceRadio = 1;
         s.NumeroPartiteRadio = s.PartiteRestanti = 8;
         s.GiornataPartita = QStringLiteral("3");
         s.ClassificaAggiornata = s.PartitaUtenteGiocata = true;
         s.OpzioniUtente.TrePunti = true;
-        s.IncassiUtente.Calcolati = true;
         s.partiteGiocate = 5;
         s.SquadraInAttacco = 12;
         s.blocchiMensili = QStringList{QStringLiteral("10/2007")};
         s.InCampo = {SquadraInCampo{3, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}}};
-        fineGiornata = {
-            {{QStringLiteral("AlboVincitore"), {}}}, QStringLiteral("Risultati"), {{QStringLiteral("serie"), QStringLiteral("A")}}, true};
         cronacaPubblicata = squadraUtenteInCampo = giornataElaborata = fineStagioneOggi = true;
     },
     [] {
         const StatoGiornata nuovo;
-        const FineGiornata nuova;
         const bool no = false;
-        return ConfrontaParti(
-            {"DataGiornata",
-             "ModoRadio",
-             "SerieRadio",
-             "RisultatiRadio",
-             "IndiceRadio",
-             "NumeroPartiteRadio",
-             "PartiteRestanti",
-             "DataPartita",
-             "GiornataPartita",
-             "ClassificaAggiornata",
-             "PartitaUtenteGiocata",
-             "SerieIncontro",
-             "OpzioniUtente",
-             "IncassiUtente",
-             "partiteGiocate",
-             "SquadraInAttacco",
-             "blocchiMensili",
-             "InCampo",
-             "fineGiornata.modali",
-             "fineGiornata.schermo",
-             "fineGiornata.parametri",
-             "fineGiornata.pannelli",
-             "cronacaPubblicata",
-             "squadraUtenteInCampo",
-             "giornataElaborata",
-             "fineStagioneOggi"},
-            partiGiornata(statoGiornata(), fineGiornata, cronacaPubblicata, squadraUtenteInCampo, giornataElaborata, fineStagioneOggi),
-            partiGiornata(nuovo, nuova, no, no, no, no));
+        return ConfrontaParti({"DataGiornata", "ModoRadio", "IndiceRadio", "NumeroPartiteRadio", "PartiteRestanti", "DataPartita",
+                               "GiornataPartita", "ClassificaAggiornata", "PartitaUtenteGiocata", "SerieIncontro", "OpzioniUtente",
+                               "partiteGiocate", "SquadraInAttacco", "blocchiMensili", "InCampo", "cronacaPubblicata",
+                               "squadraUtenteInCampo", "giornataElaborata", "fineStagioneOggi"},
+                              partiGiornata(statoGiornata(), cronacaPubblicata, squadraUtenteInCampo, giornataElaborata, fineStagioneOggi),
+                              partiGiornata(nuovo, no, no, no, no));
     });
 
 void dispatch() {
@@ -389,7 +351,7 @@ void dispatch() {
     Cursore q =
         db.query(QStringLiteral("SELECT Serie, Data, Gio FROM %1 WHERE PF <> 0 ORDER BY Data DESC, rowid LIMIT 1").arg(TabCalendario()));
     if (!q.next()) {
-        aggiornaPannelli();
+        AggiornaPannelliAFineGiornata();
         return;
     }
     const QString S = q["Serie"].toString();
@@ -411,7 +373,7 @@ void dispatch() {
         chiudiGiornata();  // the day's update comes before the winner's pop-up and news
         if (nuovo) MostraVincitore(QStringLiteral("SUP"));
         pubblicaCronaca();
-        aggiornaPannelli();
+        AggiornaPannelliAFineGiornata();
         return;
     }
     if (ChiamaAggancio("nazionali", a.nazionali, S, gio)) return;
@@ -447,6 +409,7 @@ bool GiornataNascosta(const QString& S, int gio, const QString& serieUtente, con
 
 void GiocaPartita(int idCasa, int idOspiti, bool utente) {
     StatoGiornata& s = statoGiornata();
+    GaraUtente& u = garaUtente();
     Contesto& c = ctx();
     SchedaPartita scheda = CaricaSchedaPartita(DbSav(), c.SlotCarriera, idCasa, idOspiti, utente, c.IdSquadraUtente, c.SerieCorrente);
     // The ball keeps alternating from one match to the next.
@@ -455,13 +418,13 @@ void GiocaPartita(int idCasa, int idOspiti, bool utente) {
     if (utente) p.Opzioni = s.OpzioniUtente;
     // The other games of the user's competition report their quarters to the
     // radio page; the user's own live match offers the page at its breaks.
-    p.Opzioni.ModoRadio = s.ModoRadio && c.SerieCorrente == s.SerieRadio;
+    p.Opzioni.ModoRadio = s.ModoRadio && c.SerieCorrente == u.SerieRadio;
     p.Prepara(scheda);
     ConseguenzeCarriera conseguenze;
     conseguenze.PreparaPartita(scheda);
     p.Conseguenze = &conseguenze;
     if (utente) {
-        s.IncassiUtente = conseguenze.Incassi();
+        u.Incassi = conseguenze.Incassi();
         if (agganciGiornata().partitaLive) {
             agganciGiornata().partitaLive(p);
         } else {
@@ -474,10 +437,10 @@ void GiocaPartita(int idCasa, int idOspiti, bool utente) {
         if (s.NumeroPartiteRadio == 0) s.NumeroPartiteRadio = 1;
         PortaProg().avanzamento(s.IndiceRadio, s.NumeroPartiteRadio, p.TitoloPartita);
         p.GiocaTutta();
-        if (s.ModoRadio && c.SerieCorrente == s.SerieRadio && s.IndiceRadio >= 1 &&
-            s.IndiceRadio <= static_cast<int>(s.RisultatiRadio.size()))
+        if (s.ModoRadio && c.SerieCorrente == u.SerieRadio && s.IndiceRadio >= 1 &&
+            s.IndiceRadio <= static_cast<int>(u.RisultatiRadio.size()))
             for (int i = 0; i < 4; ++i)
-                s.RisultatiRadio[static_cast<size_t>(s.IndiceRadio - 1)].parziali[static_cast<size_t>(i)] =
+                u.RisultatiRadio[static_cast<size_t>(s.IndiceRadio - 1)].parziali[static_cast<size_t>(i)] =
                     p.RisultatiRadio[static_cast<size_t>(i + 3)];
     }
     s.SquadraInAttacco = p.SquadraInAttacco;
@@ -490,16 +453,8 @@ void GiocaPartita(int idCasa, int idOspiti, bool utente) {
 
 // ---- the driver -------------------------------------------------------------------
 
-void MostraAFineGiornata(const QString& nome, const ParametriSchermo& parametri) {
-    fineGiornata.schermo = nome;
-    fineGiornata.parametri = parametri;
-}
-
-void MostraDopoLaConferma(const QString& nome, const ParametriSchermo& parametri) { fineGiornata.modali.emplace_back(nome, parametri); }
-
 void ChiudiGiornataInCorso() { chiudiGiornata(); }
 void PubblicaCronacaInCorso() { pubblicaCronaca(); }
-void AggiornaPannelliAFineGiornata() { aggiornaPannelli(); }
 
 void GiocaGiornata() {
     Database& db = DbSav();
@@ -508,12 +463,13 @@ void GiocaGiornata() {
     giornataElaborata = false;
     squadraUtenteInCampo = false;
     fineStagioneOggi = false;
-    fineGiornata = FineGiornata{};
+    fineGiornata() = FineGiornata{};
     s.InCampo.clear();
     // A day that does not commit leaves the day's own state as it found it,
     // so that it replays from the same start.
     struct Ripristino {
         StatoGiornata giornata = statoGiornata();
+        GaraUtente gara = garaUtente();
         QString serie = ctx().SerieCorrente;
         int anno = ctx().AnnoStagione;
         bool finita = ctx().StagioneFinita;
@@ -521,6 +477,7 @@ void GiocaGiornata() {
         ~Ripristino() {
             if (confermato) return;
             statoGiornata() = giornata;
+            garaUtente() = gara;
             ctx().SerieCorrente = serie;
             ctx().AnnoStagione = anno;
             ctx().StagioneFinita = finita;
@@ -543,10 +500,10 @@ void GiocaGiornata() {
         if (s.partiteGiocate == giocatePrima) {
             // Nothing left to play on this date: the day ends without
             // dispatching an old game again.
-            aggiornaPannelli();
+            AggiornaPannelliAFineGiornata();
         } else if (uguale(ctx().SerieCorrente, "STAR")) {
             // The All-Star game's end has sent everyone home: no report, update or results.
-            aggiornaPannelli();
+            AggiornaPannelliAFineGiornata();
         } else {
             if (uguale(ctx().SerieCorrente, "CBFI")) {
                 if (scriviVincitore(QStringLiteral("CBFI"), QStringLiteral("CB"), 1)) MostraVincitore(QStringLiteral("CB"));
@@ -566,7 +523,7 @@ void GiocaGiornata() {
     ripristino.confermato = true;
     // The day is committed whole: what follows only shows it.
     ChiamaAggancio("giornataConfermata", agganciGiornata().giornataConfermata);
-    const FineGiornata fine = std::exchange(fineGiornata, FineGiornata{});
+    const FineGiornata fine = std::exchange(fineGiornata(), FineGiornata{});
     for (const auto& [nome, parametri] : fine.modali) PortaSch().apri(nome, parametri);
     if (fineStagioneOggi) {
         ctx().StagioneFinita = true;
@@ -577,14 +534,6 @@ void GiocaGiornata() {
     } else if (fine.pannelli) {
         ChiamaAggancio("aggiornaPannelli", agganciGiornata().aggiornaPannelli);
     }
-}
-
-void ContinuaRisultati(const QString& S) {
-    if (SerieCampionato(S)) PortaSch().apri(QStringLiteral("ClassificaOld"), {{QStringLiteral("serie"), S}});
-    else if (unoDi(S, "CIS", "CIQ", "CIF")) PortaSch().apri(QStringLiteral("FinalEight"), {});
-    else if (unoDi(S, "A24F", "A24S")) PortaSch().apri(QStringLiteral("FinalFour"), {});
-    else if (unoDi(S, "B1O1", "B1O2", "B2O1", "B2O2")) PortaSch().apri(QStringLiteral("Playout"), {{QStringLiteral("serie"), S}});
-    else PortaSch().apri(QStringLiteral("TabPlayoff"), {{QStringLiteral("serie"), S}});
 }
 
 // ---- the advance action -------------------------------------------------------------

@@ -3,8 +3,11 @@
 // driver that plays every game of the current date (the user's first) and
 // moves the competitions on, and the continue-until-the-next-match loop.
 // The same functions run with windows (the screens call them) and without
-// (tests and the simulator, through the autopilot).
-#include "aftermath/Incassi.h"
+// (tests and the simulator, through the autopilot). What hangs on a day
+// reaches it through its hooks (matchday/AgganciGiornata.h); what it shows
+// once committed (core/FineGiornata.h) and what it shares of the user's
+// match with the windows below it (core/GaraUtente.h) are kept apart, where
+// those below read them.
 #include "core/Porte.h"
 #include "core/Preferenze.h"
 #include "engine/Partita.h"
@@ -12,26 +15,15 @@
 
 #include <QString>
 #include <QStringList>
-#include <array>
-#include <functional>
 #include <vector>
 
 namespace corvana {
 
-// One game of the radio table: the clubs and the score at the end of each
-// quarter (fields 3-6 of the game's own bookkeeping).
-struct RigaRadio {
-    int casa = 0, ospiti = 0;
-    std::array<QString, 4> parziali;
-    bool operator==(const RigaRadio&) const = default;
-};
-
-// The driver's shared state for the day under way.
+// The driver's shared state for the day under way (the user's match's radio
+// and takings, which the windows below the day read, are core/GaraUtente.h).
 struct StatoGiornata {
-    Data DataGiornata;       // the date taken when the day started
-    bool ModoRadio = false;  // the user chose to follow the other games
-    QString SerieRadio;      // competition of the user's game (radio mode)
-    std::array<RigaRadio, 20> RisultatiRadio;
+    Data DataGiornata;           // the date taken when the day started
+    bool ModoRadio = false;      // the user chose to follow the other games
     int IndiceRadio = 0;         // games played without a window so far
     int NumeroPartiteRadio = 0;  // games of the run under way
     int PartiteRestanti = 0;     // unplayed games of the date when the loop started
@@ -39,61 +31,16 @@ struct StatoGiornata {
     QString GiornataPartita;     // its round, "99" when it has none
     bool ClassificaAggiornata = false;
     bool PartitaUtenteGiocata = false;
-    QString SerieIncontro;         // competition of the user's match (pre-match screen)
-    OpzioniGara OpzioniUtente;     // the match options the pre-match screen stored
-    IncassiPartita IncassiUtente;  // the crowd and takings of the user's match, for its screen
-    int partiteGiocate = 0;        // games played since the counter was last cleared
-    int SquadraInAttacco = 0;      // side of the last possession of the latest match (0 home, 12 away)
-    QStringList blocchiMensili;    // "mm/yyyy" of each monthly block the daily update ran
+    QString SerieIncontro;       // competition of the user's match (pre-match screen)
+    OpzioniGara OpzioniUtente;   // the match options the pre-match screen stored
+    int partiteGiocate = 0;      // games played since the counter was last cleared
+    int SquadraInAttacco = 0;    // side of the last possession of the latest match (0 home, 12 away)
+    QStringList blocchiMensili;  // "mm/yyyy" of each monthly block the daily update ran
     // Who each club fielded and started in its match of the day, for the
     // daily update (GiornoGiocato::inCampo).
     std::vector<SquadraInCampo> InCampo;
 };
 StatoGiornata& statoGiornata();
-
-// The steps of competitions built elsewhere that the day reaches. Every one
-// is set by CollegaLogicaGioco() (matchday/CollegaGioco.h); one reached unset
-// is reported as a fault of the wiring (core/Agganci.h), never skipped in
-// silence. The branches return true when they ended the day (the driver stops).
-struct AgganciGiornata {
-    // The user's match: played through without a window (GiocaSenzaFinestra,
-    // the wiring's own), or live on the match screen, which the screens'
-    // wiring puts in its place.
-    std::function<void(Partita&)> partitaLive;
-    // Every finished match of the day, before the next one is set up (the
-    // simulator's league figures; nothing by the wiring's own).
-    std::function<void(const Partita&)> partitaFinita;
-    // Regular-season triggers of later competitions.
-    std::function<void()> sorteggiEuropei;    // both European cups' groups (round 3)
-    std::function<void()> convocaAllStar;     // European round 7
-    std::function<void()> turniCoppeMeta;     // Serie A cup quarter-finals, final-four semi-finals
-    std::function<void()> playoutPrimoTurno;  // the six B play-out first rounds
-    std::function<void()> quartiPlayoff;      // play-off quarter-finals below Serie A
-    std::function<void()> avanzaPlayoffA;     // the Serie A play-off driver
-    std::function<void(int fase)> rassegnaStampa;
-    // Phase branches of the dispatch, tried in this order. The play-off
-    // branch moves the post-season on and returns true after the day the
-    // last final was decided with no game left: the season is over.
-    std::function<bool(const QString& serie, int gio)> playoff;
-    std::function<bool(const QString& serie, int gio)> nazionali;
-    std::function<bool(const QString& serie, int gio)> coppeEuropee;
-    std::function<void()> avanzaFinalFour;
-    std::function<void()> avanzaFinalEight;
-    // The frame rebuild at the end of a day (the desk on screen; nothing
-    // without windows). The continue-until loop rebuilds the frame itself.
-    std::function<void()> aggiornaPannelli;
-    // The day is committed, before any of its screens shows: the desk's top
-    // bar reads the date and the user's next match again, so that it never
-    // names the match just played (nothing without windows).
-    std::function<void()> giornataConfermata;
-    // The season end, called once after the commit of the day the season is
-    // over (StagioneFinita set).
-    std::function<void()> fineStagione;
-    // A season end due or under way, taken up again in place of the day's
-    // advance (true: the advance stops there).
-    std::function<bool()> fineStagionePrimaDelGiorno;
-};
-AgganciGiornata& agganciGiornata();
 
 // The wiring's own steps for the hooks that the screens replace: the user's
 // match played through without a window, no desk to rebuild, no figures of
@@ -124,31 +71,9 @@ EsitoProsegui ProseguiGiornata();
 // comes after the commit and only shows what was committed.
 void GiocaGiornata();
 
-// Names the screen the day under way ends on: the driver opens it once the
-// day is committed. The day's branches use it in place of opening a screen
-// themselves, so that nothing the player sees is still uncommitted.
-void MostraAFineGiornata(const QString& nome, const ParametriSchermo& parametri = {});
-// A modal screen of the day that shows what its games left (the All-Star
-// game's result): the driver opens it once the day is committed, after the
-// summary of the user's match and before the screen the day ends on (or the
-// desk). Several come in the order they were asked for.
-void MostraDopoLaConferma(const QString& nome, const ParametriSchermo& parametri = {});
-// For the day's branches built elsewhere: the day's own closing work (the
-// daily club update, and the standings when league games were played), the
-// report of the user's match, and the desk's rebuild once the day is
-// committed. Each runs once a day however often it is asked for.
-void ChiudiGiornataInCorso();
-void PubblicaCronacaInCorso();
-void AggiornaPannelliAFineGiornata();
-
 // The match step: one game, the user's when `utente` (live on screen when a
 // match screen is wired, otherwise played through).
 void GiocaPartita(int idCasa, int idOspiti, bool utente);
-
-// The results screen's Continue: the next screen by the competition shown
-// (standings, the final eight, the final four, the play-out or play-off
-// bracket). The day is already whole; nothing is written.
-void ContinuaRisultati(const QString& serieVisualizzata);
 
 // Whether the day just played is only simulated, without its results
 // screen: the competition `S` and round `gio` of the last played game, the

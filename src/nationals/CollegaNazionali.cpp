@@ -2,7 +2,7 @@
 
 #include "core/Autopilota.h"
 #include "cups/PremiStagione.h"
-#include "matchday/Giornata.h"
+#include "matchday/AgganciGiornata.h"
 #include "nationals/AvvioTorneo.h"
 #include "nationals/Convocazioni.h"
 #include "nationals/FasiNazionali.h"

@@ -1,11 +1,12 @@
 #include "nationals/FasiNazionali.h"
 
 #include "core/Contesto.h"
+#include "core/FineGiornata.h"
 #include "core/Porte.h"
 #include "core/SquadreRiservate.h"
 #include "league/Classifica.h"
 #include "league/TabellaGirone.h"
-#include "matchday/Giornata.h"
+#include "matchday/AgganciGiornata.h"
 #include "nationals/TorneoNazionale.h"
 #include "platform/base/Data.h"
 

@@ -3,7 +3,7 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "frame/Ricostruzione.h"
-#include "matchday/Giornata.h"
+#include "matchday/AgganciGiornata.h"
 #include "playoffs/TurniPlayoff.h"
 
 namespace corvana {

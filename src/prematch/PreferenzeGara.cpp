@@ -1,6 +1,7 @@
 #include "prematch/PreferenzeGara.h"
 
 #include "core/Contesto.h"
+#include "core/GaraUtente.h"
 #include "core/Messaggi.h"
 #include "matchday/Giornata.h"
 #include "platform/files/Percorsi.h"
@@ -89,7 +90,7 @@ void ConfermaPrePartita(const SceltePrePartita& s, const QString& percorsoPrefer
     StatoGiornata& g = statoGiornata();
     g.OpzioniUtente = OpzioniDaScelte(s, g.OpzioniUtente);
     g.ModoRadio = g.OpzioniUtente.ModoRadio;
-    g.RisultatiRadio = {};
+    garaUtente().RisultatiRadio = {};
     PreferenzePrePartita p;
     p.ModoTV = s.ModoTV;
     p.AzioniLive = s.AzioniLive;

@@ -12,7 +12,7 @@
 #include "cups/PremiStagione.h"
 #include "frame/Ricostruzione.h"
 #include "market/RinnovoContratti.h"
-#include "matchday/Giornata.h"
+#include "matchday/AgganciGiornata.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Stato.h"
 #include "season/ArchivioStagione.h"

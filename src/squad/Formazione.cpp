@@ -1,5 +1,5 @@
 #include "squad/Formazione.h"
-#include "squad/CopiaRosa.h"
+#include "engine/CopiaRosa.h"
 
 #include "clubupdate/GiocatoriGenerati.h"
 #include "core/Contesto.h"

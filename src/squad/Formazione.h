@@ -26,7 +26,7 @@ void ImpostaFormazione(int squadra);
 
 // The line-ups of the clubs `squadre`, in that order, each as
 // ImpostaFormazione sets it. The roster table is kept in memory from one call
-// to the next (squad/CopiaRosa.h), and only its rows written since are read again: a club none
+// to the next (engine/CopiaRosa.h), and only its rows written since are read again: a club none
 // of whose players changed, whose nationality is the same and whose places
 // are still the ones it was given keeps them without being worked out again.
 // Only the places that change are written.

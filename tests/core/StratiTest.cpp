@@ -74,6 +74,54 @@ void NonInclude(const char* cartella, std::initializer_list<const char*> vietate
             for (const QString& f : it->second) ADD_FAILURE() << f.toStdString() << " includes " << vietata;
 }
 
+// The headers of src/ that the files under `cartella` include (its screens
+// too), each with the files that do.
+std::map<QString, QStringList> intestazioni(const QString& cartella) {
+    const QRegularExpression inclusione(QStringLiteral("^#include \"([a-z]+/[^\"]+)\""), QRegularExpression::MultilineOption);
+    std::map<QString, QStringList> r;
+    const QString radice = test::SorgenteProgetto() + QStringLiteral("src/") + cartella;
+    for (QDirIterator it(radice, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString nome = it.next();
+        QFile f(nome);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+        for (auto m = inclusione.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();) r[m.next().captured(1)] << nome;
+    }
+    return r;
+}
+
+// The day driver plays the matches, the standings, the daily update and the
+// rest of the folders it includes: they lie below it. What hangs on a day
+// among them (the cups, the play-offs, Europe, the national teams, the
+// press, the season's end, the live match) reaches it through its hooks'
+// header, matchday/AgganciGiornata.h, which includes nothing else of the
+// day; what they share with the day besides (the user's match's radio and
+// takings, the screens a day ends on) is in core.
+TEST(Strati, TheFoldersBelowTheDayIncludeNothingOfItButItsHooks) {
+    const QString agganci = QStringLiteral("matchday/AgganciGiornata.h");
+    int sotto = 0;
+    for (const auto& inclusa : inclusi(QStringLiteral("matchday"), true)) {
+        const QString& cartella = inclusa.first;
+        if (cartella == QLatin1String("matchday") || cartella == QLatin1String("core") || cartella == QLatin1String("platform")) continue;
+        ++sotto;
+        for (const auto& [intestazione, chi] : intestazioni(cartella))
+            if (intestazione.startsWith(QLatin1String("matchday/")) && intestazione != agganci)
+                for (const QString& f : chi)
+                    ADD_FAILURE() << f.toStdString() << " includes " << intestazione.toStdString() << ", though the day includes "
+                                  << cartella.toStdString();
+    }
+    EXPECT_GT(sotto, 10);
+    QFile f(test::SorgenteProgetto() + QStringLiteral("src/") + agganci);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << agganci.toStdString();
+    const QRegularExpression delGiorno(QStringLiteral("^#include \"matchday/[^\"]+\""), QRegularExpression::MultilineOption);
+    for (auto m = delGiorno.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();)
+        ADD_FAILURE() << agganci.toStdString() << ": " << m.next().captured(0).toStdString();
+}
+
+// The squad's line-ups and its screens read the match: its sheet, who
+// plays, and the line-ups' copy of the roster table the sheet is read from
+// (engine/CopiaRosa.h). The engine includes nothing of the squad.
+TEST(Strati, TheEngineIncludesNothingOfTheSquad) { NonInclude("engine", {"squad"}); }
+
 // The pre-match calls down into the day driver (its Continue plays the day,
 // the fine it books is the day's), never the other way: the day and its
 // windows include nothing of the pre-match.

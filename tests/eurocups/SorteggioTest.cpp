@@ -8,7 +8,7 @@
 #include "eurocups/Eurolega.h"
 #include "eurocups/GiornateEuropee.h"
 #include "eurocups/Uleb.h"
-#include "matchday/Giornata.h"
+#include "matchday/AgganciGiornata.h"
 #include "platform/base/Casuale.h"
 #include "support/AgganciDiProva.h"
 #include "support/CarrieraDiProva.h"

@@ -6,6 +6,7 @@
 #include "cups/PremiStagione.h"
 #include "frame/Ricostruzione.h"
 #include "market/RinnovoContratti.h"
+#include "matchday/AgganciGiornata.h"
 #include "matchday/Giornata.h"
 #include "support/AgganciDiProva.h"
 #include "support/CarrieraDiProva.h"

@@ -10,6 +10,8 @@
 #include "engine/CaricaPartita.h"
 #include "engine/Partita.h"
 #include "frame/Ricostruzione.h"
+#include "league/Risultati.h"
+#include "matchday/AgganciGiornata.h"
 #include "matchday/CollegaGioco.h"
 #include "matchday/UtenteAutomatico.h"
 #include "platform/base/Casuale.h"

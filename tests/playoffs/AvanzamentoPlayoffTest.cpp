@@ -6,6 +6,7 @@
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "frame/Ricostruzione.h"
+#include "matchday/AgganciGiornata.h"
 #include "matchday/CollegaGioco.h"
 #include "matchday/Giornata.h"
 #include "playoffs/TurniPlayoff.h"

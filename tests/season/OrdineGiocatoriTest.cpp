@@ -4,7 +4,7 @@
 #include "season/OrdineGiocatori.h"
 
 #include "core/Contesto.h"
-#include "squad/CopiaRosa.h"
+#include "engine/CopiaRosa.h"
 #include "support/FixtureCarriera.h"
 
 #include <sqlcipher/sqlite3.h>

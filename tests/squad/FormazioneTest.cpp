@@ -3,9 +3,9 @@
 #include "clubupdate/GiocatoriGenerati.h"
 #include "core/Contesto.h"
 #include "engine/CaricaPartita.h"
+#include "engine/CopiaRosa.h"
 #include "matchday/CollegaGioco.h"
 #include "platform/base/Data.h"
-#include "squad/CopiaRosa.h"
 #include "support/FixtureCarriera.h"
 
 #include <algorithm>

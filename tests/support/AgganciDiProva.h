@@ -10,8 +10,8 @@
 // wired one back with AggancioSostituito (a hook of a table, for a scope) or
 // RicollegaLogica (when it is done).
 #include "frame/Ricostruzione.h"
+#include "matchday/AgganciGiornata.h"
 #include "matchday/CollegaGioco.h"
-#include "matchday/Giornata.h"
 
 #include <functional>
 #include <type_traits>

@@ -6,7 +6,7 @@
 #include "core/SquadreRiservate.h"
 #include "engine/Partita.h"
 #include "league/Classifica.h"
-#include "matchday/Giornata.h"
+#include "matchday/AgganciGiornata.h"
 #include "matchday/UtenteAutomatico.h"
 #include "platform/base/Formato.h"
 #include "playoffs/TurniPlayoff.h"

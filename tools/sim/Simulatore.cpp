@@ -17,6 +17,7 @@
 #include "core/Porte.h"
 #include "frame/Ricostruzione.h"
 #include "league/Classifica.h"
+#include "matchday/AgganciGiornata.h"
 #include "matchday/CollegaGioco.h"
 #include "matchday/Giornata.h"
 #include "matchday/UtenteAutomatico.h"

@@ -1,14 +1,15 @@
 #include "engine/screens/Gara.h"
 
 #include "core/Contesto.h"
+#include "core/GaraUtente.h"
 #include "core/Letture.h"
 #include "core/Messaggi.h"
 #include "engine/Partita.h"
 #include "engine/screens/AzioneGara.h"
+#include "frame/screens/Attesa.h"
 #include "frame/screens/Musica.h"
 #include "frame/screens/Schermi.h"
-#include "matchday/Giornata.h"
-#include "matchday/screens/Attesa.h"
+#include "matchday/AgganciGiornata.h"
 #include "platform/base/Formato.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Bordo.h"
@@ -206,7 +207,7 @@ void Gara::costruisci() {
     Casa[4]->hide();
     Fuori[4]->hide();
     // The crowd and the takings of the user's match, worked out at its set-up.
-    const IncassiPartita& incassi = statoGiornata().IncassiUtente;
+    const IncassiPartita& incassi = garaUtente().Incassi;
     Label12 = new QLabel(incassi.Calcolati ? FormatoNumero(static_cast<double>(incassi.Presenze)) : QStringLiteral("n.d."), this);
     Label18 = new QLabel(incassi.TestoIncasso.isEmpty() ? QStringLiteral("n.d.") : incassi.TestoIncasso, this);
     Label12->setObjectName(QStringLiteral("Label12"));
@@ -448,7 +449,7 @@ void Gara::costruisci() {
     // The page heads itself with the competition's name: what it cannot read it tells itself.
     Collega(cmdRadio, &Immagine::cliccato, this, [this] {
         ApriSchermo(QStringLiteral("Programma"), {{QStringLiteral("chiamante"), QStringLiteral("D")},
-                                                  {QStringLiteral("serie"), statoGiornata().SerieRadio},
+                                                  {QStringLiteral("serie"), garaUtente().SerieRadio},
                                                   {QStringLiteral("periodo"), p_.PeriodoRadio}});
     });
     cmd->addWidget(cmdCambiaLive);

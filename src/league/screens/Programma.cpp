@@ -1,8 +1,8 @@
 #include "league/screens/Programma.h"
 
+#include "core/GaraUtente.h"
 #include "core/Messaggi.h"
 #include "frame/screens/Schermi.h"
-#include "matchday/Giornata.h"
 #include "platform/ui/Carattere.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
@@ -100,7 +100,7 @@ Programma::Programma(const QString& chiamante, const QString& serie, const QStri
         // The live score stands across both odds columns.
         for (int r = 0; r < 9; ++r) Quota[static_cast<size_t>(r)]->setGeometry(TwRect(5760, programma::topRiga(r), 1260, programma::kRiga));
     }
-    vista_ = CaricaPaginaRadio(live, serie, statoGiornata().RisultatiRadio, periodo);
+    vista_ = CaricaPaginaRadio(live, serie, garaUtente().RisultatiRadio, periodo);
     Carica();
     // The opener's title, or live the competition's name, takes the place
     // of the page's own.

@@ -5,11 +5,12 @@
 #include "core/Porte.h"
 #include "engine/Partita.h"
 #include "frame/Ricostruzione.h"
+#include "frame/screens/Attesa.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
+#include "matchday/AgganciGiornata.h"
 #include "matchday/CollegaGioco.h"
 #include "matchday/Giornata.h"
-#include "matchday/screens/Attesa.h"
 #include "matchday/screens/Preferenze.h"
 #include "platform/base/Interruzione.h"
 

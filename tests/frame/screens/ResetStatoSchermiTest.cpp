@@ -1,7 +1,7 @@
 #include "engine/screens/AzioneGara.h"
+#include "frame/screens/Attesa.h"
 #include "frame/screens/Musica.h"
 #include "frame/screens/SchermiFrame.h"
-#include "matchday/screens/Attesa.h"
 #include "nationals/screens/SchermiNazionali.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/Animazione.h"

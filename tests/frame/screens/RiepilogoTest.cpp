@@ -6,7 +6,7 @@
 #include "engine/Partita.h"
 #include "engine/screens/Gara.h"
 #include "frame/RiepilogoGara.h"
-#include "matchday/screens/Attesa.h"
+#include "frame/screens/Attesa.h"
 #include "platform/base/Casuale.h"
 #include "platform/db/Database.h"
 #include "platform/files/Percorsi.h"

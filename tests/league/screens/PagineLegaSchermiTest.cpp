@@ -3,6 +3,7 @@
 // (the fixtures also from a news item's "Vedi"), the radio page from the
 // pre-match screen's programme button and from the live match's radio button.
 #include "core/Contesto.h"
+#include "core/GaraUtente.h"
 #include "core/News.h"
 #include "engine/CaricaPartita.h"
 #include "engine/Partita.h"
@@ -399,8 +400,8 @@ TEST_F(PagineLegaSchermi, RadioPageFromTheLiveMatch) {
     // The day's other Serie A game was played before the user's; its quarters
     // are the radio row.
     statoGiornata().ModoRadio = true;
-    statoGiornata().SerieRadio = QStringLiteral("A");
-    statoGiornata().RisultatiRadio[0] = {5, 6, {"20-18", "40-44", "61-60", "81-77"}};
+    garaUtente().SerieRadio = QStringLiteral("A");
+    garaUtente().RisultatiRadio[0] = {5, 6, {"20-18", "40-44", "61-60", "81-77"}};
     Partita p;
     SchedaPartita scheda = CaricaSchedaPartita(f.sav(), f.slot(), 3, 4, true, 3, QStringLiteral("A"));
     p.Prepara(scheda);

@@ -1,4 +1,4 @@
-#include "squad/CopiaRosa.h"
+#include "engine/CopiaRosa.h"
 
 #include "core/Contesto.h"
 #include "engine/Partita.h"

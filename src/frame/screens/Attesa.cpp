@@ -1,4 +1,4 @@
-#include "matchday/screens/Attesa.h"
+#include "frame/screens/Attesa.h"
 
 #include "frame/RiepilogoGara.h"
 #include "frame/screens/Musica.h"

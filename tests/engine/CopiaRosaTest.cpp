@@ -1,4 +1,4 @@
-#include "squad/CopiaRosa.h"
+#include "engine/CopiaRosa.h"
 #include "aftermath/Condizione.h"
 #include "core/Contesto.h"
 #include "core/Schema.h"
