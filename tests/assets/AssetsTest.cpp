@@ -726,6 +726,89 @@ TEST(AssetsMaglie, LaMagliaDiTrasfertaNonSiConfondeConQuellaDiCasaDiNessunClub) 
     EXPECT_GE(minimo, 35.0) << "the closest pair: " << coppia.toStdString();
 }
 
+namespace {
+
+// The ink a picture `con` writes its caption (or sign) in on the colour
+// `fondo`: where it differs from the same picture drawn without it `senza`,
+// its opaque pixel that stands out most from that colour, a pixel the
+// caption covers whole being its ink itself.
+QColor InchiostroLetto(const QImage& con, const QImage& senza, const QColor& fondo) {
+    QColor inchiostro;
+    double piu = 0;
+    for (int y = 0; y < con.height(); ++y)
+        for (int x = 0; x < con.width(); ++x) {
+            const QColor c = con.pixelColor(x, y);
+            if (c.alpha() < 255 || c == senza.pixelColor(x, y)) continue;
+            if (const double k = test::Contrasto(c, fondo); k > piu) piu = k, inchiostro = c;
+        }
+    return inchiostro;
+}
+
+}  // namespace
+
+// Every caption and sign the pictures write on a colour of their own, in
+// the ink of their two, light and dark, that stands out more from that
+// colour by the tests' own measure of contrast: a coloured button's, at
+// rest and under the mouse (every button's, on the accent); a badge's; a
+// competition's logo, large and small; a club's logo, full and small, on
+// every kit's colours. The ink is read on the picture (InchiostroLetto).
+TEST(AssetsInchiostro, OgniScrittaSuUnColoreHaLInchiostroDeiDueCheSiLeggeMeglio) {
+    struct Scritta {
+        QString cosa;
+        QColor fondo;
+        QImage con, senza;
+    };
+    std::vector<Scritta> scritte;
+    Manifesto m;
+    QString errore;
+    ASSERT_TRUE(Manifesto::leggi(Dati() + QStringLiteral("/manifesto.txt"), m, errore)) << errore.toStdString();
+    for (const Voce& v : VociDaDisegnare(m)) {
+        const QColor colore = ColoreDa(v.valore(QStringLiteral("colore")));
+        Voce senza = v;
+        senza.testo.clear();
+        senza.simbolo.clear();
+        if (v.testo.isEmpty() && v.simbolo.isEmpty()) continue;
+        if (v.tipo == u"pulsante" && v.valore(QStringLiteral("forma")) != u"nudo" && v.valore(QStringLiteral("stato")) != u"spento") {
+            if (colore.isValid()) scritte.push_back({v.nome, colore, Pulsante(v, Stato::Normale), Pulsante(senza, Stato::Normale)});
+            scritte.push_back({v.nome + QStringLiteral(" under the mouse"), colore.isValid() ? colore : tavolozza::Arancio,
+                               Pulsante(v, Stato::Sopra), Pulsante(senza, Stato::Sopra)});
+        } else if (v.tipo == u"distintivo" && colore.isValid()) {
+            scritte.push_back({v.nome, colore, Distintivo(v), Distintivo(senza)});
+        } else if (v.tipo == u"competizione" && colore.isValid()) {
+            for (const QSize& d : {v.dimensione, QSize(16, 16)})
+                scritte.push_back({QStringLiteral("%1 at %2").arg(v.nome).arg(d.width()), colore, LogoCompetizione(d, v.testo, colore, {}),
+                                   LogoCompetizione(d, {}, colore, {})});
+        }
+    }
+    // a club's logo: the same emblem (its pattern drawn from the club's
+    // name and town together) with other initials, "AR" and "AQU"
+    Maglie maglie;
+    ASSERT_TRUE(maglie.carica(Dati() + QStringLiteral("/maglie.txt"), errore)) << errore.toStdString();
+    const Bandiere bandiere;
+    DatiClub iniziali, altre;
+    iniziali.id = altre.id = 1;
+    iniziali.squadra = QStringLiteral("Aquile Rosse");
+    iniziali.citta = QStringLiteral("Roma");
+    altre.squadra = QStringLiteral("Aquile");
+    altre.citta = QStringLiteral(" RosseRoma");
+    for (const QString& codice : CodiciMaglia()) {
+        const ColoriMaglia c = maglie.colori(codice);
+        for (const QSize& d : {QSize(60, 34), QSize(31, 18)})
+            scritte.push_back({QStringLiteral("%1's logo at %2").arg(codice).arg(d.width()), c.corpo, LogoClub(iniziali, c, bandiere, d),
+                               LogoClub(altre, c, bandiere, d)});
+    }
+    ASSERT_GT(scritte.size(), 200u);
+    for (const Scritta& s : scritte) {
+        const QColor letto = InchiostroLetto(s.con, s.senza, s.fondo);
+        const bool chiaro = test::Contrasto(s.fondo, tavolozza::Carta) >= test::Contrasto(s.fondo, tavolozza::Inchiostro);
+        const QColor meglio = chiaro ? tavolozza::Carta : tavolozza::Inchiostro, altro = chiaro ? tavolozza::Inchiostro : tavolozza::Carta;
+        EXPECT_LT(test::DifferenzaColore(letto, meglio), test::DifferenzaColore(letto, altro))
+            << s.cosa.toStdString() << ": " << letto.name().toStdString() << " on " << s.fondo.name().toStdString() << ", at "
+            << test::Contrasto(s.fondo, letto) << ":1 where " << meglio.name().toStdString() << " stands at "
+            << test::Contrasto(s.fondo, meglio) << ":1";
+    }
+}
+
 // The arena screen writes the club's own seat count beside the picture of
 // its capacity band: the picture carries no figure of its own, which would
 // read otherwise (6.200 seats beside a scoreboard saying 7.500).

@@ -2,10 +2,11 @@
 #include "Simboli.h"
 #include "Stile.h"
 #include "core/SquadreRiservate.h"
+#include "platform/gui/Inchiostro.h"
 
 #include <QFile>
 #include <QPainterPath>
-#include <cmath>
+#include <algorithm>
 #include <utility>
 
 namespace corvana::assets {
@@ -64,18 +65,15 @@ ColoriMaglia Maglie::colori(const QString& codice, bool* conosciuto) const {
         return c;
     }
     c.corpo = trovati[0].second;
-    c.finitura = trovati.size() > 1 ? trovati[1].second : (Luminanza(c.corpo) > 0.5 ? tavolozza::Inchiostro : tavolozza::Carta);
+    // one colour: its trim the ink that reads on it
+    c.finitura = trovati.size() > 1 ? trovati[1].second : InchiostroLeggibile(c.corpo, tavolozza::Carta, tavolozza::Inchiostro);
     return c;
 }
 
 namespace {
 
 // White digits read on `c` (a contrast of 3 at least).
-bool ReggeCifreBianche(const QColor& c) {
-    auto lin = [](double x) { return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4); };
-    const double l = 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-    return 1.05 / (l + 0.05) >= 3.0;
-}
+bool ReggeCifreBianche(const QColor& c) { return RapportoDiContrasto(Qt::white, c) >= 3.0; }
 
 // A body as white as the away kit's.
 bool Bianca(const QColor& c) { return c.hsvSaturationF() < 0.2 && c.valueF() > 0.8; }
@@ -123,8 +121,10 @@ QImage Maglie::disegna(const QString& codice, bool casa, int lato) const {
     maglia.lineTo(12, 34);
     maglia.cubicTo(20, 30, 26, 22, 26, 4);
     maglia.closeSubpath();
-    // the edge stands out on the light wood and on the dark desk alike
-    p.setPen(QPen(Luminanza(k.corpo) > 0.5 ? tavolozza::Grigio.darker(150) : Mescola(k.corpo, tavolozza::Carta, 0.45), 2.5));
+    // the edge stands out on the light wood and on the dark desk alike: on
+    // a light body a dark grey, on a dark one a lighter tint of it, as an
+    // ink is chosen, whichever of the two stands out more from the body
+    p.setPen(QPen(InchiostroLeggibile(k.corpo, Mescola(k.corpo, tavolozza::Carta, 0.45), tavolozza::Grigio.darker(150)), 2.5));
     p.setBrush(k.corpo);
     p.drawPath(maglia);
     p.save();
@@ -215,7 +215,7 @@ QImage LogoClub(const DatiClub& club, const ColoriMaglia& colori, const Bandiere
         p.drawPolygon(QPolygonF({{0, 0}, {W * 0.22, 0}, {W * 0.34, H}, {0, H}}));
         p.restore();
         const QString due = pseudo ? (SquadraAllStar(club.id) ? QStringLiteral("AS") : QStringLiteral("SV")) : Sigla(club.squadra).left(2);
-        TestoAdattato(p, QRectF(W * 0.3, 0, W * 0.7, H), due, Luminanza(fondo) > 0.55 ? tavolozza::Inchiostro : tavolozza::Carta, H * 0.62,
+        TestoAdattato(p, QRectF(W * 0.3, 0, W * 0.7, H), due, InchiostroLeggibile(fondo, tavolozza::Carta, tavolozza::Inchiostro), H * 0.62,
                       Qt::AlignCenter, true);
         return img;
     }
@@ -280,7 +280,7 @@ QImage LogoClub(const DatiClub& club, const ColoriMaglia& colori, const Bandiere
     const QRectF area(e + 1, 0, W - e - 2, H);
     QColor fondo = nazionale ? tavolozza::Pannello : c1;
     Piastra(p, area.adjusted(0, H * 0.14, 0, -H * 0.14), fondo, fondo.darker(150), H * 0.15);
-    const QColor inchiostro = Luminanza(fondo) > 0.55 ? tavolozza::Inchiostro : tavolozza::Carta;
+    const QColor inchiostro = InchiostroLeggibile(fondo, tavolozza::Carta, tavolozza::Inchiostro);
     TestoAdattato(p, area.adjusted(1, H * 0.14, -1, -H * 0.14), testo, inchiostro, H * 0.55, Qt::AlignCenter, true);
     if (!piccolo && !nazionale && !pseudo) p.fillRect(QRectF(area.left() + 3, H * 0.86 - 2, area.width() - 6, 2), c2);
     return img;

@@ -47,8 +47,6 @@ QColor Mescola(const QColor& a, const QColor& b, double t) {
                             float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
-double Luminanza(const QColor& c) { return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF(); }
-
 namespace {
 
 bool Vocale(QChar c) { return QStringLiteral("aeiouàèéìòóù").contains(c.toLower()); }

@@ -170,25 +170,26 @@ void Gara::costruisci() {
     Label4 = new QLabel(p_.NomeSquadraOspiti, this);
     Label7 = new QLabel(QStringLiteral("0"), this);
     Label8 = new QLabel(QStringLiteral("0"), this);
-    lblMinuti = new QLabel(QStringLiteral("00"), this);
-    lblSecondi = new QLabel(QStringLiteral("00"), this);
+    lblTempo = new QLabel(QStringLiteral("00:00"), this);
     TimeQrt = new Immagine(this);
     TimeQrt->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Dig_Q0.gif"));
     TimeQrt->setFixedSize(60, 14);  // picture controls keep their picture's shape
     QFont grande = font();
     grande.setPointSize(grande.pointSize() + 8);
     grande.setBold(true);
-    for (QLabel* l : {Label7, Label8, lblMinuti, lblSecondi}) l->setFont(grande);
+    for (QLabel* l : {Label7, Label8, lblTempo}) l->setFont(grande);
+    // The clock one caption, minutes, colon and seconds as its font spaces
+    // them (its figures all of one width, the colon midway between them), at
+    // the left of its column: the room the column has over goes after the
+    // quarter's lights, never inside the time.
     auto* orologio = new QHBoxLayout;
-    orologio->addWidget(lblMinuti);
-    orologio->addWidget(new QLabel(QStringLiteral(":"), this));
-    orologio->addWidget(lblSecondi);
+    orologio->addWidget(lblTempo);
     orologio->addWidget(TimeQrt);
     tab->addWidget(Label3, 0, 0);
     tab->addWidget(Label7, 0, 1);
     tab->addWidget(Label4, 1, 0);
     tab->addWidget(Label8, 1, 1);
-    tab->addLayout(orologio, 0, 2, 2, 1);
+    tab->addLayout(orologio, 0, 2, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
     const QStringList quarti{"1°", "2°", "3°", "4°", "Suppl."};
     std::array<QLabel*, 5> titoliQuarti{};
     for (int q = 0; q < 5; ++q) {
@@ -238,7 +239,7 @@ void Gara::costruisci() {
         l->setAlignment(Qt::AlignCenter);
     };
     for (QLabel* l : {Label7, Label8}) largo(l, "888");
-    for (QLabel* l : {lblMinuti, lblSecondi}) largo(l, "88");
+    largo(lblTempo, "88:88");
     for (size_t q = 0; q < Casa.size(); ++q) {
         largo(Casa[q], "888");
         largo(Fuori[q], "888");
@@ -786,8 +787,7 @@ void Gara::aggiorna() {
     };
     imposta(Label7, num(p_.PuntiCasa));
     imposta(Label8, num(p_.PuntiOspiti));
-    imposta(lblMinuti, due(p_.Minuti()));
-    imposta(lblSecondi, due(p_.Secondi()));
+    imposta(lblTempo, due(p_.Minuti()) + QLatin1Char(':') + due(p_.Secondi()));
     TimeQrt->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Dig_Q%1.gif").arg(p_.QuartoOrologio()));
     double somma[2] = {0, 0};
     for (int q = 0; q < 4; ++q) {

@@ -72,8 +72,8 @@ public:
     QLabel* Label8 = nullptr;   // away score
     QLabel* Label12 = nullptr;  // attendance
     QLabel* Label18 = nullptr;  // gate takings
-    QLabel* lblMinuti = nullptr;
-    QLabel* lblSecondi = nullptr;
+    // the clock, "10:00"
+    QLabel* lblTempo = nullptr;
     Immagine* TimeQrt = nullptr;
     std::array<QLabel*, 5> Casa{}, Fuori{};  // quarters 1-4 and the overtimes
     std::array<QTableWidget*, 2> Tabellino{};

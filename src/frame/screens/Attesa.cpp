@@ -16,15 +16,17 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
+#include <utility>
 #include <vector>
 
 namespace corvana {
 
 namespace {
 
-// Left edge of the flag column of the player table (twips), its flags a
-// blank and more before the name.
-constexpr int BandiereTabella = 3420;
+// Left edge of the flag column of the player table (twips): every row's
+// nationality there, the country of birth beside it, a blank and more
+// before the name.
+constexpr int BandiereTabella = 3660;
 // The player table: the name wide enough for a long first name and surname,
 // the made/attempted pairs (two figures each, a gap before the next pair),
 // then one column per figure, bold headings apart.
@@ -212,7 +214,7 @@ Wait::Wait(QWidget* parent) : ConBordo<QWidget>(parent) {
         auto* f = new Immagine(this);
         f->setObjectName(QStringLiteral("Flag%1").arg(i));
         const int top = (i == 0 || i == 25) ? 2280 : 3960 + 240 * (i <= 12 ? i : i - 12);
-        f->setGeometry(TwRect(i == 0 ? 3000 : i == 25 ? 3300 : (i <= 12 ? BandiereTabella + 240 : BandiereTabella + 480), top, 240, 240));
+        f->setGeometry(TwRect(i == 0 ? 3000 : i == 25 ? 3300 : (i <= 12 ? BandiereTabella : BandiereTabella + 240), top, 240, 240));
         f->hide();
         Flag[static_cast<size_t>(i)] = f;
     }
@@ -346,17 +348,16 @@ void Wait::riempi(const RiepilogoGara& r) {
         if (QLabel* nome = campo(QStringLiteral("Label1_%1").arg(i + 1))) TestoAccorciato(nome, riga.nome);
         Immagine* naz = Flag[static_cast<size_t>(i + 1)];
         Immagine* nascita = Flag[static_cast<size_t>(i + 13)];
+        // the row's flags side by side from the left edge of their column,
+        // as a column's texts stand, whether it has one or two
         if (!riga.vuota) {
-            naz->impostaImmagine(riga.bandiera);
-            naz->show();
-            if (!riga.bandieraNascita.isEmpty()) {
-                nascita->impostaImmagine(riga.bandieraNascita);
-                naz->move(Tw(BandiereTabella + 240), naz->y());
-                nascita->move(Tw(BandiereTabella + 480), nascita->y());
-                nascita->show();
-            } else {
-                naz->move(Tw(BandiereTabella + 360), naz->y());
-                nascita->hide();
+            int x = BandiereTabella;
+            for (const auto& [f, figura] : {std::pair{naz, riga.bandiera}, std::pair{nascita, riga.bandieraNascita}}) {
+                f->setVisible(!figura.isEmpty());
+                if (figura.isEmpty()) continue;
+                f->impostaImmagine(figura);
+                f->move(Tw(x), f->y());
+                x += 240;
             }
         }
         for (int c = 0; c < NumeroColonne; ++c) {

@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QPalette>
 #include <QWidget>
-#include <cmath>
 
 namespace corvana {
 
@@ -34,13 +33,6 @@ void ColoreTesto(QWidget* w, const QColor& colore) {
 void StileTesto(QWidget* w, bool grassetto, const QColor& colore) {
     Grassetto(w, grassetto);
     ColoreTesto(w, colore);
-}
-
-QColor InchiostroLeggibile(const QColor& fondo) {
-    const auto lineare = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    const double l = 0.2126 * lineare(fondo.redF()) + 0.7152 * lineare(fondo.greenF()) + 0.0722 * lineare(fondo.blueF());
-    // white's ratio (1.05 / (l + 0.05)) against black's ((l + 0.05) / 0.05)
-    return 1.05 / (l + 0.05) >= (l + 0.05) / 0.05 ? QColor(Qt::white) : QColor(Qt::black);
 }
 
 }  // namespace corvana

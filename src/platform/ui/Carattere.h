@@ -30,10 +30,4 @@ void ColoreTesto(QWidget* w, const QColor& colore);
 // Both at once.
 void StileTesto(QWidget* w, bool grassetto, const QColor& colore);
 
-// The ink that reads best on `fondo`: white or black, whichever stands out
-// more from it by WCAG's contrast ratio of relative luminances (the more of
-// the two is never under 4.58:1, the ratio body text asks being 4.5:1).
-// Qt compares no colours by luminance.
-QColor InchiostroLeggibile(const QColor& fondo);
-
 }  // namespace corvana

@@ -7,6 +7,7 @@
 #include "frame/screens/Schermi.h"
 #include "platform/base/Formato.h"
 #include "platform/db/Database.h"
+#include "platform/gui/Inchiostro.h"
 #include "platform/ui/Bordo.h"
 #include "platform/ui/Carattere.h"
 #include "platform/ui/Immagine.h"

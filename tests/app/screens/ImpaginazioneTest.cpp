@@ -29,7 +29,10 @@
 // background, a window that opens over the game stays inside it, the
 // screen fits the desk, the picture buttons of a row write their captions
 // at one size, the live match's scoreboard moves nothing as the score
-// grows, every tooltip reads dark on its plate, a cut caption's shown
+// grows and its clock reads as one time at every minute of a table of the
+// game's, overtime's too, the match's summary writes every row's flags from
+// the flags' column's left edge (a row of two flags, of one and of none
+// measured, each held by a floor), every tooltip reads dark on its plate, a cut caption's shown
 // when the mouse rests on it (see support/Suggerimenti.h), after a group
 // picker too, every strength bar shows its stars cut to its width, not
 // squeezed into it, apart from the captions beside it and under nothing,

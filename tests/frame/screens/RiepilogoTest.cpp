@@ -111,10 +111,12 @@ TEST(Riepilogo, TheUsersSideAwayAndTheMarksOnScreen) {
     // the pairs' figures and strokes a blank apart, like every caption from what stands beside it
     const QStringList difetti = test::DifettiImpaginazione(w);
     EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
-    // a player without a birth-country flag: his one flag alone, centred
+    // a player without a birth-country flag: his one flag alone, at the
+    // left edge of the flags' column, where a player of two nations has
+    // his nationality
     EXPECT_FALSE(w->Flag[1]->isHidden());
     EXPECT_TRUE(w->Flag[13]->isHidden());
-    EXPECT_EQ(w->Flag[1]->x(), Tw(3420 + 360));
+    EXPECT_EQ(w->Flag[1]->x(), Tw(3660));
     EXPECT_EQ(w->Flag[1]->immagine(), QStringLiteral("Graphics\\Flags\\ITA.ico"));
     if (!qEnvironmentVariableIsEmpty("CORVANA_FOTO")) w->grab().save(qEnvironmentVariable("CORVANA_FOTO") + "/wait.png");
     delete w;

@@ -12,6 +12,7 @@
 #include "core/Profilo.h"
 #include "core/SquadreRiservate.h"
 #include "engine/Partita.h"
+#include "frame/RiepilogoGara.h"
 #include "market/Contratti.h"
 #include "market/Mercato.h"
 #include "market/Offerta.h"
@@ -688,6 +689,20 @@ void PartitaPiuLarga(Partita& p) {
         (lato == 0 ? p.PuntiCasa : p.PuntiOspiti) = punti;
         for (double& q : p.Quarti[lato == 0 ? 0 : 1]) q = punti / 4;
     }
+}
+
+void BandiereDiOgniRiga(RiepilogoGara& r) {
+    RigaRiepilogo& due = r.righe[0];
+    RigaRiepilogo& nessuna = r.righe[1];
+    ASSERT_FALSE(due.vuota || nessuna.vuota) << "the summary's first two rows";
+    for (Cursore c = DbBas().query(QStringLiteral("SELECT Valore FROM Tab_Base WHERE Chiave = 'STATI' ORDER BY Valore")); c.next();)
+        if (const QString f = QStringLiteral("Graphics\\Flags\\%1.ico").arg(c.valore(0).toString()); f != due.bandiera) {
+            due.bandieraNascita = f;
+            break;
+        }
+    ASSERT_FALSE(due.bandieraNascita.isEmpty()) << "a second nation in the base";
+    nessuna.bandiera.clear();
+    nessuna.bandieraNascita.clear();
 }
 
 }  // namespace corvana::impaginazione

@@ -11,6 +11,7 @@
 
 namespace corvana {
 class Partita;
+struct RiepilogoGara;
 }
 
 namespace corvana::impaginazione {
@@ -77,5 +78,10 @@ void StoriePiuLarghe();
 // The live match `p` at the end of its widest game, one player of each side
 // injured in it.
 void PartitaPiuLarga(Partita& p);
+
+// The summary `r` of the user's match with a row of each kind of flags: its
+// first player of two nations (born in another nation of the base's), its
+// second of none (a nation of his the save does not hold), the others of one.
+void BandiereDiOgniRiga(RiepilogoGara& r);
 
 }  // namespace corvana::impaginazione

@@ -3,6 +3,7 @@
 #include "Generatore.h"
 #include "Manifesto.h"
 #include "Stile.h"
+#include "engine/Partita.h"
 #include "platform/ui/Rotella.h"
 #include "support/AppSchermi.h"
 #include "support/Rotella.h"
@@ -141,7 +142,118 @@ QStringList ListeFuoriRotella(QWidget* s) {
     return d;
 }
 
+// The columns of screen `s` where the captions `parti` draw their texts,
+// side by side, as runs of columns from left to right (in `s`'s
+// coordinates): a column inks where a pixel of it changes, by a contrast of
+// 1.5 and more, when the captions' texts are taken away.
+std::vector<std::pair<int, int>> ColonneDInchiostro(QWidget* s, const std::vector<QLabel*>& parti) {
+    QRect posto;
+    for (QLabel* l : parti) posto |= QRect(l->mapTo(s, QPoint(0, 0)), l->size());
+    const QImage con = s->grab(posto).toImage().convertToFormat(QImage::Format_RGB32);
+    std::vector<QString> testi;
+    for (QLabel* l : parti) {
+        testi.push_back(l->text());
+        l->setText(QString());
+    }
+    const QImage senza = s->grab(posto).toImage().convertToFormat(QImage::Format_RGB32);
+    for (size_t k = 0; k < parti.size(); ++k) parti[k]->setText(testi[k]);
+    std::vector<std::pair<int, int>> colonne;
+    for (int x = 0; x < con.width(); ++x) {
+        bool inchiostro = false;
+        for (int y = 0; y < con.height() && !inchiostro; ++y)
+            inchiostro = test::Contrasto(con.pixelColor(x, y), senza.pixelColor(x, y)) >= 1.5;
+        if (!inchiostro) continue;
+        if (!colonne.empty() && colonne.back().second == posto.left() + x - 1) colonne.back().second = posto.left() + x;
+        else colonne.emplace_back(posto.left() + x, posto.left() + x);
+    }
+    return colonne;
+}
+
 }  // namespace
+
+QStringList OrologioAOgniMinuto(Gara* g, std::map<QString, int>& misure) {
+    struct Ora {
+        int tempo, minuto;  // the engine's period and its step, a quarter of a minute each
+    };
+    // minutes 0 to 10, their seconds in turn; the second half's start and
+    // its closing minutes; in overtime (five minutes each), the first's
+    // start and end, the second's middle, the third's and the fifth's end
+    const std::vector<Ora> regolamentari = [] {
+        std::vector<Ora> v;
+        for (int m = 0; m <= 10; ++m) v.push_back({1, 4 * m + m % 4});
+        v.push_back({2, 0});
+        v.push_back({2, 69});
+        return v;
+    }();
+    const std::vector<Ora> supplementari{{3, 3}, {3, 20}, {4, 10}, {5, 20}, {7, 20}};
+    Partita& p = g->partita();
+    const int tempo = p.TempoCorrente, minuto = p.MinutoGara;
+    QLabel* orologio = g->lblTempo;
+    const int bianco = QFontMetrics(orologio->font()).horizontalAdvance(u' ');
+    QStringList difetti;
+    for (const auto& [ore, cosa] : {std::pair{&regolamentari, "the live match's clock read in regulation time"},
+                                    std::pair{&supplementari, "the live match's clock read in overtime"}})
+        for (const Ora& o : *ore) {
+            p.TempoCorrente = o.tempo;
+            p.MinutoGara = o.minuto;
+            p.AggiornaSchermo();
+            const QString ora = QStringLiteral("%1:%2").arg(p.Minuti(), 2, 10, QLatin1Char('0')).arg(p.Secondi(), 2, 10, QLatin1Char('0'));
+            // the figures and the colon, each a run of inked columns
+            const auto colonne = ColonneDInchiostro(g, {orologio});
+            ++misure[QLatin1String(cosa)];
+            if (colonne.size() != 5) {
+                difetti
+                    << QStringLiteral("the clock at %1 not read as four figures and a colon: %2 runs of ink").arg(ora).arg(colonne.size());
+                continue;
+            }
+            const int prima = colonne[2].first - colonne[1].second - 1, dopo = colonne[3].first - colonne[2].second - 1;
+            if (qEnvironmentVariableIsSet("CORVANA_IMPAGINAZIONE_TRACCIA"))
+                qInfo("the clock at %s: minutes %d px, seconds %d px from the colon", qPrintable(ora), prima, dopo);
+            if (std::max(prima, dopo) >= bianco || std::abs(prima - dopo) > 2)
+                difetti << QStringLiteral("the clock at %1 not read as one time: its minutes %2 px before the colon, its seconds %3 px "
+                                          "after it (less than a blank, %4 px, and as far either side within 2 px)")
+                               .arg(ora)
+                               .arg(prima)
+                               .arg(dopo)
+                               .arg(bianco);
+        }
+    p.TempoCorrente = tempo;
+    p.MinutoGara = minuto;
+    p.AggiornaSchermo();
+    return difetti;
+}
+
+QStringList BandiereInColonna(Wait* w, std::map<QString, int>& misure) {
+    QStringList difetti;
+    std::map<int, std::vector<int>> righe;  // the left edge of a row's first flag: the rows
+    for (int r = 1; r <= 12; ++r) {
+        QLabel* nome = w->campo(QStringLiteral("Label1_%1").arg(r));
+        if (!nome || nome->text().isEmpty()) continue;
+        std::vector<QRect> bandiere;
+        for (Immagine* f : {w->Flag[static_cast<size_t>(r)], w->Flag[static_cast<size_t>(r + 12)]})
+            if (test::impaginazione::Visibile(f, w) && !f->pixmap().isNull()) bandiere.push_back(test::DoveDisegnata(f, w));
+        static const char* const kQuante[] = {"a row of the match's summary with no flag", "a row of the match's summary with one flag",
+                                              "a row of the match's summary with two flags"};
+        ++misure[QLatin1String(kQuante[bandiere.size()])];
+        if (qEnvironmentVariableIsSet("CORVANA_IMPAGINAZIONE_TRACCIA"))
+            for (const QRect& f : bandiere) qInfo("the summary's row %d: a flag at %s", r, qPrintable(test::impaginazione::Riquadro(f)));
+        if (bandiere.empty()) continue;
+        const auto prima =
+            std::min_element(bandiere.begin(), bandiere.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+        righe[prima->left()].push_back(r);
+    }
+    if (righe.size() > 1) {
+        QStringList dove;
+        for (const auto& [x, quali] : righe) {
+            QStringList n;
+            for (int r : quali) n << QString::number(r);
+            dove << QStringLiteral("rows %1 at %2").arg(n.join(u','), QString::number(x));
+        }
+        difetti << QStringLiteral("the flags of the player table not in one column: their rows start at %1")
+                       .arg(dove.join(QStringLiteral("; ")));
+    }
+    return difetti;
+}
 
 QStringList Difetti(QWidget* s, QWidget* desk, const SchermoDaLeggere& r, test::ConteggioTabelle* tabelle) {
     test::Elabora();

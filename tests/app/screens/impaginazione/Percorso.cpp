@@ -104,6 +104,7 @@ bool Percorso::modale(QWidget* m) {
             PartitaPiuLarga(p);
             p.AggiornaSchermo();
             riepilogoLargo_ = CreaRiepilogo(p);
+            BandiereDiOgniRiga(*riepilogoLargo_);
             for (QTableWidget* t : g->Tabellino)
                 if (const QTableWidgetItem* totale = t->item(12, 6); !totale || totale->text() != QString::number(kPuntiPiuLarghi))
                     difetti[QStringLiteral("Gara")] << QStringLiteral("the widest points of a side not in its box score: %1")
@@ -111,6 +112,7 @@ bool Percorso::modale(QWidget* m) {
             for (const SchermoDaLeggere& r : Schermi())
                 if (QLatin1String(r.nome) == QLatin1String("Gara")) guarda(r, g);
             difetti[QStringLiteral("Gara")] << test::PosizioniCambiate(g, inizioGara_);
+            difetti[QStringLiteral("Gara")] << OrologioAOgniMinuto(g, visti.misure);
             p.TabellaGara = giocata.TabellaGara;
             p.PuntiCasa = giocata.PuntiCasa;
             p.PuntiOspiti = giocata.PuntiOspiti;
@@ -327,8 +329,10 @@ void Percorso::cammina() {
     g.osservaSchermi([&](QWidget* s) {
         for (const SchermoDaLeggere& r : Schermi())
             if (r.quando == Quando::Percorso && s->objectName() == QLatin1String(r.nome) && !difetti.count(Vista(r))) {
-                if (auto* w = qobject_cast<Wait*>(s); w && riepilogoLargo_) w->riempi(*riepilogoLargo_);
+                auto* w = qobject_cast<Wait*>(s);
+                if (w && riepilogoLargo_) w->riempi(*riepilogoLargo_);
                 guarda(r, s);
+                if (w) difetti[Vista(r)] << BandiereInColonna(w, visti.misure);
                 viste(r, s, false);
             }
     });

@@ -71,6 +71,20 @@ const std::map<QString, int>& SoglieStelle() {
     return s;
 }
 
+// What the walk measures of a screen's own (Difetti.h), each reading or
+// row counted: the table of the clock's times, each a reading, and the
+// summary's rows with two flags, one and none, one of each at least.
+const std::map<QString, int>& SoglieMisure() {
+    static const std::map<QString, int> s{
+        {QStringLiteral("the live match's clock read in regulation time"), 13},
+        {QStringLiteral("the live match's clock read in overtime"), 5},
+        {QStringLiteral("a row of the match's summary with two flags"), 1},
+        {QStringLiteral("a row of the match's summary with one flag"), 1},
+        {QStringLiteral("a row of the match's summary with no flag"), 1},
+    };
+    return s;
+}
+
 // A text with each of its digits a nine: the shape of a figure, as wide as
 // any other figure of that shape in the game's fonts, whose digits are all
 // as wide.
@@ -196,11 +210,18 @@ void ControllaSoglie(const Visti& visti) {
         EXPECT_GE(visto == visti.stellePiene.end() ? 0 : visto->second, soglia)
             << "strength bars at all their stars on " << nome.toStdString();
     }
+    for (const auto& [cosa, soglia] : SoglieMisure()) {
+        const auto visto = visti.misure.find(cosa);
+        EXPECT_GE(visto == visti.misure.end() ? 0 : visto->second, soglia) << "measured: " << cosa.toStdString();
+    }
+    for (const auto& [cosa, n] : visti.misure)
+        if (!SoglieMisure().count(cosa)) ADD_FAILURE() << "measured without its floor: " << cosa.toStdString();
     if (qEnvironmentVariableIsSet("CORVANA_IMPAGINAZIONE_TRACCIA")) {
         qInfo("table cells %d, headers %d", visti.tabelle.celle, visti.tabelle.intestazioni);
         for (const auto& [cosa, n] : visti.cifreLarghe) qInfo("%s: %d", qPrintable(cosa), n);
         for (const auto& [cosa, n] : visti.statiLarghi) qInfo("%s: %d", qPrintable(cosa), n);
         for (const auto& [nome, n] : visti.stellePiene) qInfo("bars at all their stars on %s: %d", qPrintable(nome), n);
+        for (const auto& [cosa, n] : visti.misure) qInfo("%s: %d", qPrintable(cosa), n);
     }
 }
 

@@ -4,8 +4,9 @@
 // of figure to its widest, and makes each state of a player or a club that
 // changes what a screen writes, and records here the texts each reads as,
 // screen by screen; the walk counts, on each view, the captions, table cells
-// and tooltips that show each kind, the strength bars at all their stars
-// and the table cells and headers its checks looked at; ControllaSoglie
+// and tooltips that show each kind, the strength bars at all their stars,
+// the table cells and headers its checks looked at and the readings of what
+// it measures on a screen of its own (Difetti.h); ControllaSoglie
 // fails the walk that saw fewer of any of them than its floor: a check that
 // stops finding them, or a career no longer making a kind, or a walk no
 // longer looking at it, falls under.
@@ -53,13 +54,15 @@ std::vector<StatoLargo>& StatiLarghi();
 
 // What the walk looked at, in every view: the table cells and headers, the
 // captions, cells and pictures of each kind of widest figure and of each
-// state (by kind), and the strength bars at all their stars (by the table's
-// name).
+// state (by kind), the strength bars at all their stars (by the table's
+// name), and what it measured of a screen's own (by what: the live match's
+// clock at a minute, a row of the match's summary with its flags).
 struct Visti {
     test::ConteggioTabelle tabelle;
     std::map<QString, int> cifreLarghe;
     std::map<QString, int> statiLarghi;
     std::map<QString, int> stellePiene;
+    std::map<QString, int> misure;
 };
 
 // Adds to `visti` what screen `s`, of the table's row named `nome`, shows
