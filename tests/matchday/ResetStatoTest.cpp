@@ -13,7 +13,7 @@ namespace {
 TEST(ResetStato, PutsEveryContextAndTheDaysFramesAndMarketsStateBack) {
     test::ControllaStatiRegistrati({"contesto", "staff", "giornata", "statoFrame", "preferenze", "offerteUtente", "mercato", "resoconto",
                                     "righeDelGiorno", "vasche", "fineStagione", "specchio", "casuale", "orologio", "autopilota", "avvio",
-                                    "prePartita"});
+                                    "nomiDellaCarriera", "prePartita"});
 }
 
 }  // namespace
