@@ -58,7 +58,7 @@ const AzzeraStato azzeraRigheDelGiorno(
         static const std::unique_ptr<Database> prova = Database::apri(QStringLiteral(":memory:"), QStringLiteral("prova"), true);
         RigheDelGiorno& g = righeDelGiornoInMemoria();
         g.db = prova.get();
-        g.tabella = QStringLiteral("Calendario_7");
+        g.tabella = TabCalendario(7);
         g.data = Data(2007, 10, 7);
         g.versione = 9;
         g.aggiornamento = QStringLiteral("UPDATE");

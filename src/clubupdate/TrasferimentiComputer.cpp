@@ -452,7 +452,7 @@ const AzzeraStato azzeraMercato(
     [] {
         sessioni = 2;
         statoSessione.emplace();
-        baseLetta() = {5, QStringLiteral("Tab_7"), QStringLiteral("Squadre_7"), 3, 4, 1, 2, std::make_shared<const BaseMercato>()};
+        baseLetta() = {5, TabImpostazioni(7), TabSquadre(7), 3, 4, 1, 2, std::make_shared<const BaseMercato>()};
         dataEstiva() = Data(2008, 7, 1);
     },
     [] {

@@ -1,6 +1,9 @@
 #include "core/Contesto.h"
 #include "platform/base/Stato.h"
 
+#include <QHash>
+#include <optional>
+
 namespace corvana {
 
 namespace {
@@ -87,6 +90,42 @@ void ProseguiSenzaLettura(const ErroreDb& e) {
 QString NomeTabella(const QString& stem, int slot) { return stem + QString::number(slot); }
 QString NomeIndice(const QString& indice, const QString& nomeTabella) { return nomeTabella + u'_' + indice; }
 QString Tab(const QString& stem) { return NomeTabella(stem, ctx().SlotCarriera); }
+
+namespace {
+// The loaded career's table names made so far, by their stem's address (one
+// object's copies share it), for the career number they were made with: a
+// call under another number drops them all and starts again.
+struct NomiDellaCarriera {
+    std::optional<int> slot;
+    QHash<const void*, QString> nomi;
+};
+NomiDellaCarriera& nomiDellaCarriera() {
+    static NomiDellaCarriera n;
+    return n;
+}
+auto campiNomi(const NomiDellaCarriera& n) {
+    const auto& [slot, nomi] = n;
+    return std::tie(slot, nomi);
+}
+const AzzeraStato azzeraNomiDellaCarriera(
+    "nomiDellaCarriera", [] { nomiDellaCarriera() = NomiDellaCarriera{}; }, [] { TabGiocatori(); },
+    [] {
+        const NomiDellaCarriera nuovi;
+        return ConfrontaParti({"slot", "nomi"}, campiNomi(nomiDellaCarriera()), campiNomi(nuovi));
+    });
+}  // namespace
+
+QString TabellaDiCarriera::operator()() const {
+    NomiDellaCarriera& n = nomiDellaCarriera();
+    const int slot = ctx().SlotCarriera;
+    if (n.slot != slot) {
+        n.nomi.clear();
+        n.slot = slot;
+    }
+    auto it = n.nomi.constFind(stem_);
+    if (it == n.nomi.cend()) it = n.nomi.insert(stem_, NomeTabella(stem(), slot));
+    return *it;
+}
 
 QString PasswordGioco() { return QStringLiteral("Vr3!Corvana#08"); }
 

@@ -79,11 +79,15 @@ struct DefTabella;
 // A career table, named once for the whole game: called, its name in the
 // loaded career ("Giocatori_7"), or in career `slot`; its stem is the name
 // the schema defines it by (core/Schema.h). Outside core a table is named
-// only by its object below, never by its stem (`Strati.*`).
+// only by its object below, never by its stem (`NomiDelleTabelle.*`).
+// The loaded career's name is made once for the career's number, at its
+// first call, and shared from then on: a call in a loop allocates nothing,
+// and a call after the number changed (another career loaded or made, the
+// one reset) gives the new career's name.
 class TabellaDiCarriera {
 public:
     constexpr explicit TabellaDiCarriera(const char* stem) : stem_(stem) {}
-    QString operator()() const { return Tab(stem()); }
+    QString operator()() const;  // core/Contesto.cpp
     QString operator()(int slot) const { return NomeTabella(stem(), slot); }
     QLatin1String stem() const { return QLatin1String(stem_); }
     const DefTabella& definizione() const;  // core/Schema.cpp

@@ -96,7 +96,7 @@ const AzzeraStato azzeraSpecchio(
         copiarosa::Specchio& m = specchioInMemoria();
         m.db = prova.get();
         m.connessione = 9;
-        m.tabella = QStringLiteral("Giocatori_7");
+        m.tabella = TabGiocatori(7);
         m.righe[1] = copiarosa::Riga{};
         m.club[3] = copiarosa::Club{};
         m.perId[1] = 1;

@@ -534,6 +534,31 @@ TEST_F(Carriera, DeleteRemovesOneCareerAndNothingElse) {
     EXPECT_TRUE(ElencoCarriere().empty());
 }
 
+// A table's name is the loaded career's at every call: a name read before
+// any career, then after a new career is made, another made, the first
+// loaded again and the one reset, is each time the one of the career the
+// context holds, and names a table of the save while a career is loaded.
+TEST_F(Carriera, TheTablesNamesFollowTheLoadedCareerThroughNewCareersALoadAndTheReset) {
+    const auto nomi = [] { return QStringList{TabGiocatori(), TabSquadre(), TabCalendario(), TabImpostazioni(), TabNews()}; };
+    const auto nomiDi = [](int n) { return QStringList{TabGiocatori(n), TabSquadre(n), TabCalendario(n), TabImpostazioni(n), TabNews(n)}; };
+    const auto nellaCarriera = [&](int n) {
+        EXPECT_EQ(ctx().SlotCarriera, n);
+        EXPECT_EQ(nomi(), nomiDi(n));
+        for (const QString& t : nomi()) EXPECT_TRUE(db().esisteTabella(t)) << t.toStdString();
+    };
+    EXPECT_EQ(nomi(), nomiDi(ctx().SlotCarriera));
+    const int a = crea("C", clubDi("C1F"));
+    nellaCarriera(a);
+    const int b = crea("N", clubDi("A"));
+    ASSERT_NE(a, b);
+    nellaCarriera(b);
+    ASSERT_EQ(CaricaCarriera(a), EsitoCaricamento::Caricata);
+    nellaCarriera(a);
+    ResetStato();
+    EXPECT_NE(ctx().SlotCarriera, a);
+    EXPECT_EQ(nomi(), nomiDi(ctx().SlotCarriera));
+}
+
 // During the session the save writes ahead to its log; the load compacts it
 // all the same, and closing the game folds the log back into the file,
 // which keeps its rollback journal outside the game.

@@ -11,9 +11,10 @@ namespace {
 // every other holder the logic registers, each changed first by its probe
 // in every part and then compared whole, part by part, with a fresh one.
 TEST(ResetStato, PutsEveryContextAndTheDaysFramesAndMarketsStateBack) {
-    test::ControllaStatiRegistrati({"contesto", "staff", "giornata", "fineGiornata", "garaUtente", "statoFrame", "preferenze",
-                                    "offerteUtente", "mercato", "resoconto", "righeDelGiorno", "vasche", "fineStagione", "specchio",
-                                    "casuale", "orologio", "autopilota", "avvio", "prePartita"});
+    test::ControllaStatiRegistrati({"contesto",       "staff",      "giornata",      "fineGiornata",      "garaUtente",
+                                    "statoFrame",     "preferenze", "offerteUtente", "mercato",           "resoconto",
+                                    "righeDelGiorno", "vasche",     "fineStagione",  "specchio",          "casuale",
+                                    "orologio",       "autopilota", "avvio",         "nomiDellaCarriera", "prePartita"});
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ EsitoFile ScriviImpronta(const QString& percorso, QString& sha) {
         // The players table is rewritten in club order every summer: its rows
         // are listed by Id, the order the game reads them in (and the rowid
         // order of a table never rewritten, where both agree).
-        static const QRegularExpression tabellaGiocatori(QStringLiteral("^Giocatori_\\d+$"), QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression tabellaGiocatori(QStringLiteral("^%1\\d+$").arg(QRegularExpression::escape(TabGiocatori.stem())),
+                                                         QRegularExpression::CaseInsensitiveOption);
         const bool giocatori = tabellaGiocatori.match(t).hasMatch();
         Cursore c = db.query(QStringLiteral("SELECT * FROM main.\"%1\" ORDER BY %2")
                                  .arg(t, giocatori ? QStringLiteral("Id, rowid") : QStringLiteral("rowid")));
