@@ -10,6 +10,7 @@
 // The tests are read from the sources, not from CTest's listing: CTest
 // lists a program's tests only once the program is built, and this test
 // runs in a build of its own program alone.
+#include "core/Schema.h"
 #include "support/Supporto.h"
 
 #include <QDirIterator>
@@ -193,6 +194,50 @@ TEST(Pagina, EveryFileAndNameItGivesIsInTheTree) {
     // the page names the files to open and the code's own names
     EXPECT_GE(file, 60);
     EXPECT_GE(codice, 150);
+}
+
+// The page's map of the save ("## Databases") names every career table by
+// its one name in core, and gives each stem it writes beside a name as core
+// declares it: a table added to core, or a stem changed there, shows here.
+// The names and their stems are read from core/Contesto.h, which declares
+// them; the stems of the schema the game makes, from TabelleCarriera().
+TEST(Pagina, ItsMapOfTheSaveNamesEveryCareerTableAsCoreDeclaresIt) {
+    const QString contesto = LeggiTesto(SorgenteProgetto() + QStringLiteral("src/core/Contesto.h"));
+    QHash<QString, QString> stemDi;
+    const QRegularExpression dichiarazione(QStringLiteral(R"re(\bTabellaDiCarriera\s+(Tab\w+)\s*\{\s*"(\w+)"\s*\})re"));
+    for (auto m = dichiarazione.globalMatch(contesto); m.hasNext();) {
+        const auto d = m.next();
+        stemDi.insert(d.captured(1), d.captured(2));
+    }
+    // every table the schema makes has its name in core
+    QSet<QString> dichiarati;
+    for (const QString& s : stemDi) dichiarati.insert(s);
+    for (const DefTabella& t : TabelleCarriera()) EXPECT_TRUE(dichiarati.contains(t.nome)) << t.nome.toStdString() << ": no name in core";
+    ASSERT_EQ(stemDi.size(), static_cast<qsizetype>(TabelleCarriera().size()));
+
+    QString pagina = LeggiTesto(SorgenteProgetto() + QStringLiteral("docs/ARCHITECTURE.md"));
+    pagina.remove(QRegularExpression(QStringLiteral("<!--.*?-->"), QRegularExpression::DotMatchesEverythingOption));
+    const qsizetype inizio = pagina.indexOf(QLatin1String("\n## Databases\n"));
+    ASSERT_GE(inizio, 0) << "the page has no map of the save";
+    const qsizetype fine = pagina.indexOf(QLatin1String("\n## "), inizio + 1);
+    const QString mappa = pagina.mid(inizio, fine < 0 ? -1 : fine - inizio);
+    for (auto it = stemDi.cbegin(); it != stemDi.cend(); ++it)
+        EXPECT_TRUE(mappa.contains(u'`' + it.key() + u'`'))
+            << it.key().toStdString() << " (" << it.value().toStdString() << "): not on the map of the save";
+    // "`TabA`, `TabB` (`StemA`, `StemB`)": each name's stem, in order
+    const QRegularExpression coppia(QStringLiteral(R"re(((?:`Tab\w+`(?:,\s*)?)+)\s*\(((?:`\w+`(?:,\s*)?)+)\))re"));
+    const QRegularExpression tra(QStringLiteral("`(\\w+)`"));
+    int coppie = 0;
+    for (auto m = coppia.globalMatch(mappa); m.hasNext();) {
+        const auto c = m.next();
+        QStringList nomi, stem;
+        for (auto n = tra.globalMatch(c.captured(1)); n.hasNext();) nomi << n.next().captured(1);
+        for (auto n = tra.globalMatch(c.captured(2)); n.hasNext();) stem << n.next().captured(1);
+        if (nomi.size() != stem.size()) continue;  // a name with what it holds, not its stems
+        for (qsizetype i = 0; i < nomi.size(); ++i, ++coppie)
+            EXPECT_EQ(stemDi.value(nomi[i]), stem[i]) << nomi[i].toStdString() << "'s stem on the map of the save";
+    }
+    EXPECT_GE(coppie, 8) << "the map gives the main tables' stems";
 }
 
 }  // namespace
