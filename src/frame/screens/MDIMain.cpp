@@ -137,7 +137,7 @@ bool MDIMain::ricostruisci(bool taci) {
     unsigned long conferme = 0;
     try {
         p = RicostruisciPannelli();
-        conferme = ConfermeCarriera();
+        conferme = ScrittureConfermate();
     } catch (const std::exception& e) {
         inRicostruzione_ = false;
         if (AzioneInCorso()) throw;
@@ -253,7 +253,7 @@ void MDIMain::PresenteCambiato() {
 void MDIMain::AggiornaAlto() {
     if (!alto_ || inRicostruzione_ || !ctx().DbSalvataggio) return;
     // read once for these commits, whether it can be or not: a failure is told once
-    altoLettoAlle_ = ConfermeCarriera();
+    altoLettoAlle_ = ScrittureConfermate();
     try {
         alto_->riempi(LeggiPannelloAlto());
     } catch (const ErroreDb& e) {
@@ -263,7 +263,7 @@ void MDIMain::AggiornaAlto() {
 }
 
 void MDIMain::PresenteConfermato() {
-    if (ConfermeCarriera() == altoLettoAlle_ || !ctx().DbSalvataggio || DbSav().inTransazione()) return;
+    if (ScrittureConfermate() == altoLettoAlle_ || !ctx().DbSalvataggio || DbSav().inTransazione()) return;
     AggiornaAlto();
 }
 
