@@ -77,7 +77,11 @@ bool MDIMain::carica() {
     try {
         avviso = AvviaGioco();
     } catch (const ErroreDb& e) {
-        MostraErrore(QStringLiteral("%1"), e, kTitoloScrivania);
+        // The start's own failures say which file, what is wrong and what to
+        // do; an error of the engine's that reaches here is a read of the
+        // files that failed.
+        if (e.dalMotore()) MostraLetturaFallita(QStringLiteral("i file del gioco"), e, kTitoloScrivania);
+        else MostraErrore(QStringLiteral("%1"), e, kTitoloScrivania);
         return false;
     }
     // The whole screen even where no window manager maximises windows.
@@ -141,7 +145,7 @@ bool MDIMain::ricostruisci(bool taci) {
     } catch (const std::exception& e) {
         inRicostruzione_ = false;
         if (AzioneInCorso()) throw;
-        if (!taci) MostraErrore(QStringLiteral("%1"), e, kTitoloScrivania);
+        if (!taci) MostraLetturaFallita(QStringLiteral("i dati della scrivania"), e, kTitoloScrivania);
         MostraBarre();
         if (classLato_) classLato_->show();
         return false;
@@ -258,7 +262,7 @@ void MDIMain::AggiornaAlto() {
         alto_->riempi(LeggiPannelloAlto());
     } catch (const ErroreDb& e) {
         // the bar keeps what it showed; the day itself is whole
-        MostraErrore(QStringLiteral("%1"), e, kTitoloScrivania);
+        MostraLetturaFallita(QStringLiteral("i dati della barra in alto"), e, kTitoloScrivania);
     }
 }
 
