@@ -51,10 +51,25 @@ ErroreDb ErroreDelGioco(const char* cosa) {
     return ErroreDb(QStringLiteral("Errore interno del gioco (%1).").arg(QString::fromUtf8(cosa)));
 }
 
-void MostraFallimento(const std::exception& e, const QString& titolo, bool scrittaInParte) {
-    const QString testo = scrittaInParte ? QStringLiteral("%1") : TestoNullaModificato();
+namespace {
+// `testo` with the reason of a failure: a database error as it is, any
+// other as the game's own fault.
+void MostraConIlMotivo(const QString& testo, const std::exception& e, const QString& titolo) {
     if (dynamic_cast<const ErroreDb*>(&e)) MostraErrore(testo, e, titolo);
     else MostraErrore(testo, ErroreDelGioco(e.what()), titolo);
+}
+}  // namespace
+
+void MostraFallimento(const std::exception& e, const QString& titolo, bool scrittaInParte) {
+    MostraConIlMotivo(scrittaInParte ? QStringLiteral("%1") : TestoNullaModificato(), e, titolo);
+}
+
+QString TestoLetturaFallita(const QString& cosa) {
+    return QStringLiteral("Impossibile leggere ") + cosa + QStringLiteral(": la lettura non ha modificato nulla. %1");
+}
+
+void MostraLetturaFallita(const QString& cosa, const std::exception& e, const QString& titolo) {
+    MostraConIlMotivo(TestoLetturaFallita(cosa), e, titolo);
 }
 
 QString TestoFineStagioneFermata() {

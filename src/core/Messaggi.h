@@ -35,6 +35,15 @@ QString ConDettaglioDelMotore(const QString& testo, const std::exception& e, boo
 void MostraFallimento(const std::exception& e, const QString& titolo, bool scrittaInParte = false);
 // The words of a failure that changed nothing, with "%1" where the reason goes.
 QString TestoNullaModificato();
+// A read that only fills what the player looks at (a screen, the desk, its
+// top bar, the careers list) failed: he reads what could not be read
+// (`cosa`, as "la classifica"), that reading it changed nothing (not that
+// nothing was changed: the click before it may have been written), and
+// why, the reason as MostraFallimento gives it (a full disk told as a full
+// disk, any other error as the game's own fault).
+void MostraLetturaFallita(const QString& cosa, const std::exception& e, const QString& titolo);
+// Its words for `cosa`, with "%1" where the reason goes.
+QString TestoLetturaFallita(const QString& cosa);
 // An error that is no database error, as the player reads it: the game's own
 // fault, its words kept for whoever reports it.
 ErroreDb ErroreDelGioco(const char* cosa);

@@ -104,13 +104,13 @@ TEST(Casuale, ACommitInsideAClickStillOpenMarksTheDrawsAfresh) {
         };
         if (raccolta) {
             const Tentativo clic;
-            const unsigned long conferme = ConfermeCarriera();
+            const unsigned long conferme = ScrittureConfermate();
             try {
                 lavoro();
             } catch (const ErroreDb&) {
                 RipristinaEstrazioni();
             }
-            EXPECT_EQ(ConfermeCarriera(), conferme + 1);  // part of the click stays written
+            EXPECT_EQ(ScrittureConfermate(), conferme + 1);  // part of the click stays written
         } else {
             try {
                 const Tentativo clic;

@@ -1,5 +1,6 @@
 #include "platform/db/Database.h"
 #include "PasswordDiProva.h"
+#include "platform/db/Conferme.h"
 #include "support/LetturaRifiutata.h"
 #include "support/Processi.h"
 
@@ -558,6 +559,95 @@ TEST_F(DatabaseTest, AWriteTheDiskHasNoRoomForIsToldAsAFullDisk) {
         EXPECT_EQ(e.discoPieno(), c.discoPieno) << c.codice << " " << c.erroreSistema;
         EXPECT_EQ(e.perGiocatore() == pieno, c.discoPieno) << e.perGiocatore().toStdString();
         EXPECT_TRUE(e.delDisco());
+    }
+}
+
+// Each piece of work that wrote rows of a file for good moves the count of
+// writes committed on once, whatever way it wrote them: a transaction's
+// commit, a statement outside one (as the save stamp is written), a table
+// emptied at once. Work undone, a statement that failed after writing a row,
+// a commit the disk has no room for (in a child process, under a limit on
+// the files' size), a read, and the rows of a connection's temp tables (a
+// screen's scratch work) leave it where it was.
+TEST_F(DatabaseTest, EachWriteThatReachedAFileMovesTheCountOfWritesCommittedOnOnce) {
+    db->scritturaAnticipata();
+    db->exec("CREATE TEMP TABLE Appunti (x)");
+    const qint64 frame = db->scalar("PRAGMA page_size").toLong() + 24;
+    const auto limite = static_cast<rlim_t>(32 + (32 * 1024 / frame + 1) * frame);
+    const auto senzaSpazio = [&](const std::function<void()>& scrivi) {
+        const QString esito = test::InUnFiglio([&] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit r{limite, limite};
+            if (::setrlimit(RLIMIT_FSIZE, &r) != 0) return QStringLiteral("setrlimit");
+            const unsigned long prima = ScrittureConfermate();
+            try {
+                scrivi();
+            } catch (const ErroreDb& e) {
+                if (!e.discoPieno()) return QStringLiteral("non un disco pieno: ") + e.messaggio();
+                return QString::number(ScrittureConfermate() - prima);
+            }
+            return QStringLiteral("scritto");
+        });
+        EXPECT_EQ(esito, QStringLiteral("0")) << "the child's count moved on, or it did not fail on a full disk";
+    };
+    const QString grande = "INSERT INTO Giocatori_7 (Nota) VALUES (hex(randomblob(200000)))";
+    struct Caso {
+        const char* nome;
+        std::function<void()> lavoro;
+        unsigned long contate;
+    };
+    const Caso casi[] = {
+        {"a transaction committed",
+         [&] {
+             Transazione t(*db);
+             db->exec("UPDATE Giocatori_7 SET Forza = Forza + 1");
+             t.conferma();
+         },
+         1},
+        {"a statement outside a transaction", [&] { db->exec("UPDATE Giocatori_7 SET Forza = Forza + 1 WHERE Id = 1"); }, 1},
+        {"a table emptied at once", [&] { db->exec("DELETE FROM Giocatori_7"); }, 1},
+        {"a transaction rolled back",
+         [&] {
+             Transazione t(*db);
+             db->exec("UPDATE Giocatori_7 SET Forza = Forza + 1");
+         },
+         0},
+        {"a statement that failed after writing a row",
+         [&] {
+             EXPECT_THROW(db->exec("UPDATE Giocatori_7 SET Forza = CASE WHEN Id = 2 THEN abs(-9223372036854775807 - 1) ELSE 1 END"),
+                          ErroreDb);
+         },
+         0},
+        {"a statement the disk has no room for", [&] { senzaSpazio([&] { db->exec(grande); }); }, 0},
+        {"a commit the disk has no room for",
+         [&] {
+             senzaSpazio([&] {
+                 Transazione t(*db);
+                 db->exec(grande);
+                 t.conferma();
+             });
+         },
+         0},
+        {"a read", [&] { EXPECT_EQ(db->scalar("SELECT count(*) FROM Giocatori_7").toInt(), 2); }, 0},
+        {"a temp table outside a transaction", [&] { db->exec("INSERT INTO Appunti SELECT Id FROM Giocatori_7"); }, 0},
+        {"a temp table in a transaction committed",
+         [&] {
+             Transazione t(*db);
+             db->exec("INSERT INTO Appunti SELECT Id FROM Giocatori_7");
+             db->exec("DELETE FROM Appunti WHERE x = 1");
+             t.conferma();
+         },
+         0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        // each on the fixture's two rows
+        db->exec("DELETE FROM Giocatori_7 WHERE Id NOT IN (1, 2)");
+        if (db->scalar("SELECT count(*) FROM Giocatori_7").toInt() != 2)
+            db->exec("INSERT INTO Giocatori_7 (Id, Cognome, Forza) VALUES (1, 'Rossi', 812.5), (2, 'Bianchi', 640)");
+        const unsigned long prima = ScrittureConfermate();
+        c.lavoro();
+        EXPECT_EQ(ScrittureConfermate() - prima, c.contate);
     }
 }
 

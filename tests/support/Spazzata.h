@@ -45,6 +45,7 @@
 #include "platform/ui/Modale.h"
 #include "support/AccessiRifiutati.h"
 #include "support/AppSchermi.h"
+#include "support/Detti.h"
 #include "support/Intestazioni.h"
 #include "support/Rotella.h"
 #include "support/StatoCarriera.h"
@@ -181,32 +182,6 @@ struct Detto {
     std::optional<Vista> vista = std::nullopt;
 };
 
-// The game's words for the errors the refusals give: a refused read (the
-// engine's refusal, or its own error) and a refused write.
-inline bool DiceUnGuasto(const QString& testo) {
-    static const QStringList parole{ErroreDb::delMotore(SQLITE_AUTH, {}, {}).perGiocatore(),
-                                    ErroreDb::delMotore(SQLITE_ERROR, {}, {}).perGiocatore(),
-                                    ErroreDb::delMotore(SQLITE_READONLY, {}, {}).perGiocatore()};
-    for (const QString& p : parole)
-        if (testo.contains(p)) return true;
-    return false;
-}
-
-// Whether `testo` is `modello` (a text of the game's with "%1" where an
-// error goes), with an error in its place.
-inline bool DiceConUnErrore(const QString& modello, const QString& testo) {
-    const QStringList parti = modello.split(QStringLiteral("%1"));
-    return parti.size() == 2 && testo.size() > parti[0].size() + parti[1].size() && testo.startsWith(parti[0]) && testo.endsWith(parti[1]);
-}
-
-// Whether `testo` is a refused statement's error alone, in the game's words:
-// a failure told with nothing said of what it changed.
-inline bool SoloIlGuasto(const QString& testo) {
-    for (const int codice : {SQLITE_AUTH, SQLITE_ERROR, SQLITE_READONLY})
-        if (testo == ErroreDb::delMotore(codice, {}, {}).perGiocatore()) return true;
-    return false;
-}
-
 // What a sweep of one screen made and met.
 struct Resoconto {
     std::vector<Detto> detti;  // every box shown, in order
@@ -248,7 +223,10 @@ struct Finestra {
 //   it; and none told at a runner reads as the refused statement's error
 //   alone (the runner's words for a click that wrote part of its work,
 //   which no sweep makes: it tells the one sentence, the season end's stop
-//   its own words, a step of its action its own notice);
+//   its own words, a step of its action its own notice); nor any a screen
+//   or the desk tells on its own (what it could not read, in the one
+//   sentence of a read that failed, TestoLetturaFallita; a notice of its
+//   own words);
 // - the refusal bit: it refused statements, or failed what the player did
 //   (what the views of the read refusal fail is not counted: see
 //   TabelleRifiutate), the desk's own work apart; and where
@@ -289,6 +267,11 @@ inline void ControllaSpazzata(const Resoconto& r, const char* nienteDaRifiutare,
             EXPECT_FALSE(SoloIlGuasto(d.testo))
                 << dove << " told at a runner, under " << d.titolo.toStdString() << ", " << d.testo.toStdString()
                 << " alone: not the one sentence of a failure that changed nothing";
+        }
+        if (d.fine == Fine::Altrove) {
+            EXPECT_FALSE(SoloIlGuasto(d.testo))
+                << dove << " told on its own by a screen or the desk, under " << d.titolo.toStdString() << ", " << d.testo.toStdString()
+                << " alone: not the one sentence of a read that failed (what could not be read, that reading it changed nothing)";
         }
     }
     if (nienteDaRifiutare) {

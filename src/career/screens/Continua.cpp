@@ -133,7 +133,7 @@ void Continua::Carica() {
     } catch (const ErroreDb& e) {
         // A file damaged since the start: its message, and an empty list.
         const QString difetti = DifettiFileGioco();
-        if (difetti.isEmpty()) MostraErrore(QStringLiteral("%1"), e, TitoloDelloSchermo(this));
+        if (difetti.isEmpty()) MostraLetturaFallita(QStringLiteral("l'elenco delle partite salvate"), e, TitoloDelloSchermo(this));
         else MostraMessaggio(difetti, QStringLiteral("att"), TitoloDelloSchermo(this));
     }
     {

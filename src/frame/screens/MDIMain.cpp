@@ -77,7 +77,11 @@ bool MDIMain::carica() {
     try {
         avviso = AvviaGioco();
     } catch (const ErroreDb& e) {
-        MostraErrore(QStringLiteral("%1"), e, kTitoloScrivania);
+        // The start's own failures say which file, what is wrong and what to
+        // do; an error of the engine's that reaches here is a read of the
+        // files that failed.
+        if (e.dalMotore()) MostraLetturaFallita(QStringLiteral("i file del gioco"), e, kTitoloScrivania);
+        else MostraErrore(QStringLiteral("%1"), e, kTitoloScrivania);
         return false;
     }
     // The whole screen even where no window manager maximises windows.
@@ -137,11 +141,11 @@ bool MDIMain::ricostruisci(bool taci) {
     unsigned long conferme = 0;
     try {
         p = RicostruisciPannelli();
-        conferme = ConfermeCarriera();
+        conferme = ScrittureConfermate();
     } catch (const std::exception& e) {
         inRicostruzione_ = false;
         if (AzioneInCorso()) throw;
-        if (!taci) MostraErrore(QStringLiteral("%1"), e, kTitoloScrivania);
+        if (!taci) MostraLetturaFallita(QStringLiteral("i dati della scrivania"), e, kTitoloScrivania);
         MostraBarre();
         if (classLato_) classLato_->show();
         return false;
@@ -253,17 +257,17 @@ void MDIMain::PresenteCambiato() {
 void MDIMain::AggiornaAlto() {
     if (!alto_ || inRicostruzione_ || !ctx().DbSalvataggio) return;
     // read once for these commits, whether it can be or not: a failure is told once
-    altoLettoAlle_ = ConfermeCarriera();
+    altoLettoAlle_ = ScrittureConfermate();
     try {
         alto_->riempi(LeggiPannelloAlto());
     } catch (const ErroreDb& e) {
         // the bar keeps what it showed; the day itself is whole
-        MostraErrore(QStringLiteral("%1"), e, kTitoloScrivania);
+        MostraLetturaFallita(QStringLiteral("i dati della barra in alto"), e, kTitoloScrivania);
     }
 }
 
 void MDIMain::PresenteConfermato() {
-    if (ConfermeCarriera() == altoLettoAlle_ || !ctx().DbSalvataggio || DbSav().inTransazione()) return;
+    if (ScrittureConfermate() == altoLettoAlle_ || !ctx().DbSalvataggio || DbSav().inTransazione()) return;
     AggiornaAlto();
 }
 

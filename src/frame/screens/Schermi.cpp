@@ -64,7 +64,7 @@ private:
 
 EsitoAzione Fallita(const std::exception& e, unsigned long conferme, const QString& titolo, AzioneAperta& aperta) {
     RipristinaEstrazioni();
-    const EsitoAzione esito = ConfermeCarriera() != conferme ? EsitoAzione::ScrittaInParte : EsitoAzione::NullaScritto;
+    const EsitoAzione esito = ScrittureConfermate() != conferme ? EsitoAzione::ScrittaInParte : EsitoAzione::NullaScritto;
     // No next day of continue-until after a failure the player has to read.
     statoFrame().ContinuaFinoAllaFine = false;
     // The season end the action went on with stopped on the way: told as
@@ -287,7 +287,7 @@ EsitoAzione EseguiAzioneConEsito(const std::function<void()>& azione, const QStr
     // The game's own work, whatever only shows around it (a screen that
     // runs it as it is made): its draws are the game's.
     const LavoroDelGioco lavoro;
-    const unsigned long conferme = ConfermeCarriera();
+    const unsigned long conferme = ScrittureConfermate();
     const bool esterna = !AzioneInCorso();
     AzioneAperta aperta;
     try {
@@ -304,7 +304,7 @@ EsitoAzione EseguiAzioneConEsito(const std::function<void()>& azione, const QStr
     // What the click committed shows on the top bar while its screen stays
     // open (a sale, a cut, a change of the line-up): read once the outermost
     // action is over, unless the bar was read whole after its last commit.
-    if (esterna && ConfermeCarriera() != conferme)
+    if (esterna && ScrittureConfermate() != conferme)
         if (MDIMain* f = MDIMain::corrente()) f->PresenteConfermato();
     return EsitoAzione::Riuscita;
 }

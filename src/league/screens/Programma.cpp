@@ -112,8 +112,7 @@ Programma::Programma(const QString& chiamante, const QString& serie, const QStri
     if (vista_.Errore) {
         QString cosa = vista_.NonLette.join(QStringLiteral(", "));
         if (const qsizetype ultima = cosa.lastIndexOf(QLatin1String(", ")); ultima >= 0) cosa.replace(ultima, 2, QStringLiteral(" e "));
-        MostraErrore(QStringLiteral("Impossibile leggere %1: %2").arg(cosa, QStringLiteral("%1")), *vista_.Errore,
-                     TitoloDelloSchermo(this));
+        MostraLetturaFallita(cosa, *vista_.Errore, TitoloDelloSchermo(this));
     }
 }
 

@@ -375,11 +375,14 @@ sqlite3_stmt* Database::prepara(const QString& sql, Cursore::Voce*& voce) {
 
 void Database::rilascia(sqlite3_stmt* st, Cursore::Voce* voce) {
     if (!st) return;
+    // The statement's own end, done or not: what it wrote outside a
+    // transaction is committed once it ended well (the error of its last
+    // step, or of a commit at its reset, comes back here).
     if (!voce) {
-        sqlite3_finalize(st);
+        contaFuoriTransazione(sqlite3_finalize(st) == SQLITE_OK);
         return;
     }
-    sqlite3_reset(st);
+    contaFuoriTransazione(sqlite3_reset(st) == SQLITE_OK);
     sqlite3_clear_bindings(st);
     voce->inUso = false;
 }
@@ -453,6 +456,7 @@ void Database::script(const QString& sql) {
     esigiTransazione();
     char* err = nullptr;
     const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    contaFuoriTransazione(rc == SQLITE_OK);
     if (rc != SQLITE_OK) {
         const QString det = QString::fromUtf8(err ? err : "");
         sqlite3_free(err);
@@ -715,6 +719,7 @@ const QString& Database::testoBreve(const char* byte, int lunghezza) {
 
 void Database::scritta(void* db, int, const char* schema, const char* tabella, long long rowid) {
     auto* d = static_cast<Database*>(db);
+    ++(std::strcmp(schema, "temp") == 0 ? d->righeTemp_ : d->righeFile_);
     if (std::strcmp(schema, "main") != 0) {
         // The connection's own scratch tables are no attached file.
         if (std::strcmp(schema, "temp") != 0) d->versioneAllegati_ = ++ultimaVersione;
@@ -858,14 +863,31 @@ int Database::righeModificate() const { return sqlite3_changes(db_); }
 // ----------------------------------------------------------- Transazione ----
 
 namespace {
-// The commits of an outermost transaction that changed rows.
+// The times rows of a file were written for good, by any connection.
 unsigned long conferme = 0;
 const AzzeraStato azzeraConferme(
-    "confermeCarriera", [] { conferme = 0; }, [] { conferme = 2; },
+    "scrittureConfermate", [] { conferme = 0; }, [] { conferme = 2; },
     [] { return ConfrontaParti({"conferme"}, std::tie(conferme), std::tuple(0UL)); });
 }  // namespace
 
-unsigned long ConfermeCarriera() { return conferme; }
+unsigned long ScrittureConfermate() { return conferme; }
+
+Database::Segno Database::segno() const { return {static_cast<unsigned>(sqlite3_total_changes(db_)), righeTemp_, righeFile_}; }
+
+bool Database::scrittoNeiFileDa(const Segno& prima) const {
+    const Segno ora = segno();
+    const uint64_t visti = (ora.temp - prima.temp) + (ora.file - prima.file);
+    return ora.file != prima.file || ora.totale - prima.totale > visti;
+}
+
+void Database::contaFuoriTransazione(bool riuscita) {
+    // Inside a transaction its commit counts (Transazione::conferma); one
+    // opened by a statement of its own, not a Transazione (a test's), is
+    // counted once it is over, whether it was committed or not.
+    if (livello_ > 0 || !sqlite3_get_autocommit(db_)) return;
+    if (riuscita && scrittoNeiFileDa(contato_)) ++conferme;
+    contato_ = segno();
+}
 
 Transazione::Transazione(Database& db, Annidata annidata) : db_(db) {
     if (annidata == Annidata::Unita && db_.livello_ > 0) {
@@ -878,7 +900,7 @@ Transazione::Transazione(Database& db, Annidata annidata) : db_(db) {
     livello_ = db_.livello_ + 1;
     if (livello_ == 1) {
         tentativo_.emplace();
-        cambiateAllInizio_ = sqlite3_total_changes(db_.db_);
+        scritteAllInizio_ = db_.segno();
     }
     db_.script(QStringLiteral("SAVEPOINT sp%1").arg(livello_));
     db_.livello_ = livello_;
@@ -909,6 +931,8 @@ void Transazione::annulla() {
         for (sqlite3_stmt* st = sqlite3_next_stmt(db_.db_, nullptr); st; st = sqlite3_next_stmt(db_.db_, st)) sqlite3_reset(st);
         sqlite3_exec(db_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
+    // its rows undone: never counted
+    if (esterna) db_.contato_ = db_.segno();
 }
 
 void Transazione::conferma() {
@@ -924,7 +948,8 @@ void Transazione::conferma() {
     db_.script(QStringLiteral("RELEASE sp%1").arg(livello_));
     chiusa_ = true;
     if (--db_.livello_ == 0) {
-        if (sqlite3_total_changes(db_.db_) != cambiateAllInizio_) ++conferme;
+        if (db_.scrittoNeiFileDa(scritteAllInizio_)) ++conferme;
+        db_.contato_ = db_.segno();
         ConfermaEstrazioni();
     }
 }

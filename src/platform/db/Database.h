@@ -325,6 +325,34 @@ private:
     static void ripiegaTutte();
     int livello_ = 0;             // nested transaction depth
     int livelloDaAnnullare_ = 0;  // the shallowest depth a joined block left unconfirmed (0: none)
+
+    // The rows the connection changed, as its update hook sees them and as
+    // SQLite counts them (sqlite3_total_changes), for ScrittureConfermate()
+    // (platform/db/Conferme.h). The hook names each row's file (or the
+    // connection's temp tables) as the row is written, but sees no table
+    // emptied at once (a DELETE without WHERE); SQLite's count takes those,
+    // but counts the temp tables' rows with the files' and keeps the rows a
+    // rollback undid. So a piece of work wrote a file where the hook saw a
+    // row of a file written, or SQLite counted more rows than the hook saw
+    // (a table emptied at once, whatever its file); and it is counted once
+    // that is on the file: at a transaction's commit, or when a statement
+    // outside one ended well. SQLite's commit hook cannot say it: it is
+    // called before the commit is written, which may yet fail, and for a
+    // transaction of temp tables alone too. A change of the schema alone (a
+    // table made or dropped, no row) is no row, and is not counted.
+    struct Segno {
+        unsigned totale = 0;  // sqlite3_total_changes, which wraps as an int would
+        uint64_t temp = 0;    // rows of temp tables the hook saw
+        uint64_t file = 0;    // rows of the files the hook saw
+    };
+    Segno segno() const;
+    bool scrittoNeiFileDa(const Segno& prima) const;
+    // A statement just ended, `riuscita` or not: outside a transaction, what
+    // it wrote to a file is counted once it ended well, then the mark moves.
+    void contaFuoriTransazione(bool riuscita);
+    uint64_t righeTemp_ = 0;
+    uint64_t righeFile_ = 0;
+    Segno contato_;  // where the count stands, outside a transaction
 };
 
 // One transaction (or a savepoint when nested). Rolled back on destruction
@@ -357,7 +385,7 @@ private:
     bool unita_ = false;  // joined the outer block
     bool chiusa_ = false;
     std::optional<Tentativo> tentativo_;  // the outermost block's
-    int cambiateAllInizio_ = 0;           // the outermost block's: the rows the connection had changed when it began
+    Database::Segno scritteAllInizio_;    // the outermost block's: the rows the connection had changed when it began
 };
 
 // "?,?,…,?": the marks of `n` bound values, for a list written into a

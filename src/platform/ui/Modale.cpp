@@ -130,11 +130,11 @@ void AlBordo(const QObject* dove, const std::function<void()>& gestore) noexcept
     if (!LavoroDelGiocoInCorso()) vista.emplace(NomeDelGestore(dove));
     // what the handler had written for good before it failed (an action of
     // its own that worked, then a read after it)
-    const unsigned long conferme = ConfermeCarriera();
+    const unsigned long conferme = ScrittureConfermate();
     try {
         gestore();
     } catch (...) {
-        ErroreDiUnGestore(std::current_exception(), dove, ConfermeCarriera() != conferme);
+        ErroreDiUnGestore(std::current_exception(), dove, ScrittureConfermate() != conferme);
     }
 }
 

@@ -92,7 +92,7 @@ void Ranking::Carica() {
         classifica_ = ClassificaRanking(AnnoRanking());
     } catch (const ErroreDb& e) {
         classifica_.clear();
-        MostraErrore(QStringLiteral("Impossibile leggere il ranking: %1"), e, TitoloDelloSchermo(this));
+        MostraLetturaFallita(QStringLiteral("il ranking"), e, TitoloDelloSchermo(this));
     }
     for (size_t k = 0; k < static_cast<size_t>(kRighe); ++k) {
         const bool c = k < classifica_.size();

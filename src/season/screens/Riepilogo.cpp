@@ -141,7 +141,7 @@ Riepilogo::Riepilogo(const ParametriSchermo& p, QWidget* parent) : QWidget(paren
     try {
         r_ = LeggiRiepilogoStagione(p.contains(QStringLiteral("anno")) ? Parametro<int>(p, "anno") : LeggiStatoFineStagione().anno);
     } catch (const ErroreDb& e) {
-        MostraErrore(QStringLiteral("Impossibile leggere il riepilogo della stagione: %1"), e, TitoloDelloSchermo(this));
+        MostraLetturaFallita(QStringLiteral("il riepilogo della stagione"), e, TitoloDelloSchermo(this));
     }
     Carica();
 }

@@ -52,7 +52,7 @@ void Albo::Scegli(const QString& codice) {
         righe_ = CaricaAlbo(codice);
     } catch (const ErroreDb& e) {
         righe_.clear();
-        MostraErrore(QStringLiteral("Impossibile leggere l'albo d'oro: %1"), e, TitoloDelloSchermo(this));
+        MostraLetturaFallita(QStringLiteral("l'albo d'oro"), e, TitoloDelloSchermo(this));
     }
     Label1->setText(TitoloAlbo(codice));
     imposta(static_cast<int>(righe_.size()), albo::kRighe);

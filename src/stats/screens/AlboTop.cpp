@@ -57,7 +57,7 @@ void AlboTop::Scegli(const QString& codice) {
         righe_ = CaricaAlboTop(codice);
     } catch (const ErroreDb& e) {
         righe_.clear();
-        MostraErrore(QStringLiteral("Impossibile leggere l'albo d'oro: %1"), e, TitoloDelloSchermo(this));
+        MostraLetturaFallita(QStringLiteral("l'albo d'oro"), e, TitoloDelloSchermo(this));
     }
     TitoloComp->setText(TitoloAlbo(codice));
     imposta(static_cast<int>(righe_.size()), albotop::kRighe);

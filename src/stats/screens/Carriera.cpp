@@ -122,7 +122,7 @@ void Carriera::Mostra(int id, const QString& chiamante) {
         tabella_ = CaricaTabellaCarriera(id);
         grafico_ = CaricaGraficoValutazioni(id);
     } catch (const ErroreDb& e) {
-        MostraErrore(QStringLiteral("Impossibile leggere la carriera del giocatore: %1"), e, TitoloDelloSchermo(this));
+        MostraLetturaFallita(QStringLiteral("la carriera del giocatore"), e, TitoloDelloSchermo(this));
     }
     mostraTestata();
     creaGrafico();

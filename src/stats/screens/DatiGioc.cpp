@@ -232,8 +232,7 @@ QWidget* ApriDatiGioc(int id, bool daRinnovi, QWidget* parent) {
         return new DatiGioc(std::move(t), CaricaCarrieraGiocatore(id, daRinnovi), parent);
     } catch (const ErroreDb& e) {
         ProseguiSenzaLettura(e);
-        MostraErrore(QStringLiteral("Impossibile aprire la scheda del giocatore: %1"), e,
-                     RegistroSchermi::istanza().titolo(QStringLiteral("DatiGioc")));
+        MostraLetturaFallita(QStringLiteral("la scheda del giocatore"), e, RegistroSchermi::istanza().titolo(QStringLiteral("DatiGioc")));
         return nullptr;
     }
 }

@@ -289,8 +289,7 @@ QWidget* ApriDatiTeam(int id, QWidget* parent) {
     try {
         return new DatiTeam(CaricaSchedaSquadra(id), parent);
     } catch (const ErroreDb& e) {
-        MostraErrore(QStringLiteral("Impossibile aprire la scheda della squadra: %1"), e,
-                     RegistroSchermi::istanza().titolo(QStringLiteral("DatiTeam")));
+        MostraLetturaFallita(QStringLiteral("la scheda della squadra"), e, RegistroSchermi::istanza().titolo(QStringLiteral("DatiTeam")));
         return nullptr;
     }
 }

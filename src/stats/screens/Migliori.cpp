@@ -170,7 +170,7 @@ void Migliori::ricarica() {
         classifica_ = {};
         QApplication::restoreOverrideCursor();
         mostra();
-        MostraErrore(QStringLiteral("Impossibile calcolare la classifica: %1"), e, TitoloDelloSchermo(this));
+        MostraLetturaFallita(QStringLiteral("la classifica"), e, TitoloDelloSchermo(this));
         return;
     }
     QApplication::restoreOverrideCursor();

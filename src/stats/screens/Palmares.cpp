@@ -189,7 +189,7 @@ Palmares::Palmares(QWidget* parent) : PaginaStoria("Palmares", 16200, 7800, QStr
         serie = CaricaSerieRisultati();
         dirigenza = MessaggioDirigenza();
     } catch (const ErroreDb& e) {
-        MostraErrore(QStringLiteral("Impossibile leggere la storia della società: %1"), e, TitoloDelloSchermo(this));
+        MostraLetturaFallita(QStringLiteral("la storia della società"), e, TitoloDelloSchermo(this));
     }
     ValuMan->setText(carriera_.Valutazione);
     RecordCasa->setText(carriera_.RecordCasa);

@@ -13,7 +13,8 @@
 // failed before it was made, the heading of the view asked for), never
 // another screen's, a window's own or the game's for want of one; one told
 // at a handler's edge or a runner reads as the one sentence of a failure
-// that changed nothing. And the sweep holds what it reached, with floors a
+// that changed nothing, and none a screen or the desk tells on its own as
+// the reason alone. And the sweep holds what it reached, with floors a
 // weaker sweep falls under (ControllaSpazzata): the refusal bit, every kind
 // of gesture was made, every gesture a refused read stopped was made again
 // with the reads working, the windows of its row were reached at their

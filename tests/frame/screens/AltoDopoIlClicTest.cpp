@@ -137,8 +137,9 @@ INSTANTIATE_TEST_SUITE_P(Desk, AltoDopoIlClic, ::testing::ValuesIn(kCasi),
 
 // The change of the line-up committed, the top bar cannot be read after it
 // (the calendar, for its date and match, refused): the click stands as a
-// click that worked, and the player reads why the bar could not be read
-// under the desk's title, not that nothing was changed.
+// click that worked, and the player reads under the desk's title that the
+// bar could not be read, that reading it changed nothing, and why: not
+// that nothing was changed.
 TEST(AltoIlleggibileDopoIlClic, TheClickStandsAndTheBarsFailureIsToldUnderTheDesksTitle) {
     const Caso& cambio = kCasi[2];
     FrameDellaCarriera fc(cambio.prima);
@@ -154,7 +155,8 @@ TEST(AltoIlleggibileDopoIlClic, TheClickStandsAndTheBarsFailureIsToldUnderTheDes
     QStringList detti;
     for (qsizetype k = primo; k < autopilota().messaggi().size(); ++k)
         detti << autopilota().messaggi()[k].titolo + QStringLiteral(": ") + autopilota().messaggi()[k].testo;
-    EXPECT_EQ(detti, QStringList{"Corvana: Errore interno del database (codice 1)."});
+    EXPECT_EQ(detti, QStringList{"Corvana: Impossibile leggere i dati della barra in alto: la lettura non ha modificato nulla. Errore "
+                                 "interno del database (codice 1)."});
     // the thirteenth first, the first thirteenth, on the squad still open
     ASSERT_EQ(test::SchermoSulDesk(frame, cambio.resta), w);
     EXPECT_EQ(fc.f.sav().scalar(QStringLiteral("SELECT Posiz FROM %1 WHERE Id = 43").arg(fc.f.tab(TabGiocatori))).toInt(), 1);

@@ -619,8 +619,9 @@ TEST_F(Desk, EachClubsLogoSitsInTheMiddleOfItsCardInTheTopBar) {
 // top bar). A full disk leaves the stamp for a later desk: the desk comes
 // whole and nothing is said but in the log (what the player does next, which
 // needs the room, tells him). Any other failure of the write is told in the
-// game's message box. The same click with the write let through stamps the
-// career and says nothing.
+// game's message box, as the desk tells a failure of its read: the desk
+// stays as it was, and the stamp with it. The same click with the write
+// let through stamps the career and says nothing.
 TEST_F(Desk, TheSaveStampWaitsOnAFullDiskAndAnyOtherFailureIsTold) {
     c.partita("2007-10-06", "A", 12, 13);
     frame->AggiornaPannelli();
@@ -656,7 +657,9 @@ TEST_F(Desk, TheSaveStampWaitsOnAFullDiskAndAnyOtherFailureIsTold) {
         for (const MessaggioRegistrato& m : autopilota().messaggi()) detti << m.titolo + QStringLiteral(": ") + m.testo;
         ASSERT_EQ(detti.size(), k.detto ? 1 : 0) << detti.join(u'\n').toStdString();
         if (k.detto) {
-            EXPECT_TRUE(detti.front().startsWith(QStringLiteral("Corvana: Errore interno del database"))) << detti.front().toStdString();
+            EXPECT_TRUE(detti.front().startsWith(QStringLiteral("Corvana: Impossibile leggere i dati della scrivania: la lettura non ha "
+                                                                "modificato nulla. Errore interno del database")))
+                << detti.front().toStdString();
             continue;
         }
         // the whole desk, on its day

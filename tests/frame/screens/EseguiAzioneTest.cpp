@@ -1,6 +1,7 @@
 // The one runner of the buttons, as a button's action meets it: a write the
 // database refuses, the game's own fault, something thrown that is no error
-// at all, a failure after part of the click was committed, the game ending.
+// at all, a failure after part of the click was committed (in a transaction,
+// or by a statement outside one), the game ending.
 // What the player reads (title and text), what stays written, which random
 // draws come again, and that continue-until goes no further.
 #include "core/Autopilota.h"
@@ -30,7 +31,7 @@ namespace eseguiazione {
 namespace {
 
 // A click's work: two draws and a row written, then its end.
-enum class Fine { RifiutoDelDatabase, ErroreDelGioco, NonUnErrore, DopoUnaConferma };
+enum class Fine { RifiutoDelDatabase, ErroreDelGioco, NonUnErrore, DopoUnaConferma, DopoUnaScritturaSenzaTransazione };
 
 struct Caso {
     const char* nome;
@@ -69,6 +70,9 @@ TEST_P(EseguiAzioneTest, AFailureIsToldUnderTheTitleWithWhatIsTrueAndEndsContinu
         estratte[0] = Rnd();
         if (c.fine == Fine::DopoUnaConferma) {
             scrivi("PROVA");
+        } else if (c.fine == Fine::DopoUnaScritturaSenzaTransazione) {
+            // written for good as it runs, as the desk writes the save stamp
+            f.inserisci(f.tab(TabImpostazioni), {{"Chiave", "PROVA"}, {"Valore", "1"}});
         } else {
             // written inside the work that fails: rolled back with it
             Transazione t(f.sav());
@@ -103,7 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"NonUnErrore", Fine::NonUnErrore,
              "Prova: Operazione non riuscita, nulla è stato modificato: Errore interno del gioco (eccezione sconosciuta).", false, 0},
         // the first draw went with the committed row; the second comes again
-        Caso{"DopoUnaConferma", Fine::DopoUnaConferma, "Prova: Errore interno del database (codice 19).", true, 1}),
+        Caso{"DopoUnaConferma", Fine::DopoUnaConferma, "Prova: Errore interno del database (codice 19).", true, 1},
+        // the row stays, and no commit kept a draw: both come again
+        Caso{"DopoUnaScritturaSenzaTransazione", Fine::DopoUnaScritturaSenzaTransazione, "Prova: Errore interno del database (codice 19).",
+             true, 0}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
 
 // The game ending while an action waits for the person passes through the

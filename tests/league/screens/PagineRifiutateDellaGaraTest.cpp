@@ -67,12 +67,13 @@ struct Apertura {
 
 const Apertura kAperture[] = {
     {"radio_senza_squadre", "10:00", Pagina::Radio, false, "Squadre_%1", "", "Serie A",
-     "Impossibile leggere le partite della giornata e la classifica: "},
+     "Impossibile leggere le partite della giornata e la classifica: la lettura non ha modificato nulla. "},
     {"scheda", "10:00", Pagina::Scheda, false, "Giocatori_%1", "Id = %2", "Scheda Giocatore",
-     "Impossibile aprire la scheda del giocatore: "},
-    {"radio_senza_classifica", "20:00", Pagina::Radio, false, "Squadre_%1", "Id = %1", "Serie A", "Impossibile leggere la classifica: "},
+     "Impossibile leggere la scheda del giocatore: la lettura non ha modificato nulla. "},
+    {"radio_senza_classifica", "20:00", Pagina::Radio, false, "Squadre_%1", "Id = %1", "Serie A",
+     "Impossibile leggere la classifica: la lettura non ha modificato nulla. "},
     {"radio_senza_nome", "30:00", Pagina::Radio, true, "T_serie", "", "Risultati in tempo reale",
-     "Impossibile leggere il nome della competizione: "},
+     "Impossibile leggere il nome della competizione: la lettura non ha modificato nulla. "},
     {"pannello", "30:00", Pagina::Pannello, false, "Giocatori_%1", "Id = %2", nullptr, nullptr},
 };
 

@@ -2,10 +2,14 @@
 // is in (the career's save stamp refused by the save, not for want of room),
 // on a career the player began from the main menu and plays by clicks, a day
 // without the user's match and one played from the pre-match screen: the
-// failure is told once, in the error's own words (the day stays played), the
-// desk's bars come back to click, and the next day ends as on the road where
-// the stamp was written.
+// failure is told once, the day staying played: by the day's runner as the
+// error alone (part of its work is written), or, on the match day, whose
+// desk comes back once the day's action is over, by the desk as a read that
+// failed (what, that reading it changed nothing, and why). The desk's bars
+// come back to click, and the next day ends as on the road where the stamp
+// was written.
 #include "core/Contesto.h"
+#include "core/Messaggi.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Pannelli.h"
 #include "platform/base/Casuale.h"
@@ -99,8 +103,10 @@ TEST(ScrivaniaIlleggibile, ADayWhoseDeskCannotBeReadIsToldOnceAndTheNextDayEndsA
         EXPECT_TRUE(intera.barre);
         const Strada rifiutata = Percorri(partita, true);
         ASSERT_EQ(rifiutata.errore, "");
-        // The day's own messages, then the failure once, under the day's button.
-        EXPECT_EQ(rifiutata.detti, intera.detti + QStringList{QStringLiteral("Corvana: Errore interno del database (codice 19).")});
+        // The day's own messages, then the failure once, under the desk's title.
+        const QString errore = QStringLiteral("Errore interno del database (codice 19).");
+        const QString detto = partita ? TestoLetturaFallita(QStringLiteral("i dati della scrivania")).arg(errore) : errore;
+        EXPECT_EQ(rifiutata.detti, intera.detti + QStringList{QStringLiteral("Corvana: ") + detto});
         EXPECT_EQ(rifiutata.giocato, intera.giocato);
         EXPECT_EQ(rifiutata.data, intera.data);
         EXPECT_TRUE(rifiutata.barre);

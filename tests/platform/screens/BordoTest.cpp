@@ -7,7 +7,8 @@
 // game's message box under the title of the window it belongs to, as a
 // runner tells a failure that changed nothing; and a
 // handler takes the first of the signal's values it asks for, as Qt's own
-// slots do.
+// slots do. One that had part of its work written for good first is told
+// the reason alone.
 #include "platform/ui/Bordo.h"
 #include "core/Autopilota.h"
 #include "core/Messaggi.h"
@@ -19,6 +20,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -162,6 +164,51 @@ TEST_P(Bordo, AHandlerThatFailsWithNoActionWaitingIsToldUnderItsWindowsTitle) {
 
 INSTANTIATE_TEST_SUITE_P(Gestori, Bordo, ::testing::ValuesIn(kCasi),
                          [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+
+// A handler that had rows written for good before it failed, by a statement
+// outside a transaction (as the desk writes the save stamp) or by a
+// transaction it committed, is told the reason alone, as a runner tells a
+// click that wrote part of its work: not that nothing was changed.
+TEST(BordoDopoUnaScrittura, AHandlerThatWroteForGoodBeforeItFailedIsToldTheReasonAlone) {
+    test::DeskDiProva desk;
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const auto db = Database::apri(cartella.filePath(QStringLiteral("bordo.sav")), QStringLiteral("prova"), true);
+    db->exec(QStringLiteral("CREATE TABLE Note (x)"));
+    struct Caso {
+        const char* nome;
+        std::function<void()> scrivi;
+    };
+    const Caso casi[] = {
+        {"a statement outside a transaction", [&] { db->exec(QStringLiteral("INSERT INTO Note VALUES (1)")); }},
+        {"a transaction committed",
+         [&] {
+             Transazione t(*db);
+             db->exec(QStringLiteral("INSERT INTO Note VALUES (2)"));
+             t.conferma();
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        autopilota().svuota();
+        QDialog finestra(desk.desk());
+        ImpostaTitolo(&finestra, kTitolo);
+        finestra.show();
+        {
+            const test::ErroriDeiGestoriAttesi attesi;
+            Rinvia(0, &finestra, [&c] {
+                c.scrivi();
+                Fallisci();
+            });
+            test::Elabora();
+        }
+        QStringList detti;
+        for (const MessaggioRegistrato& m : autopilota().messaggi()) detti << m.titolo + QStringLiteral(": ") + m.testo;
+        EXPECT_EQ(detti, QStringList{kTitolo + QStringLiteral(": ") + kGuasto});
+    }
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM Note")).toInt(), 2);
+    autopilota().svuota();
+}
 
 // A handler takes as many of the signal's values as it asks for, the first
 // ones, whether it is a function or a member function of the receiver.
