@@ -7,7 +7,7 @@
 // own, the live match's clock and the flags of the match's summary.
 #include "app/screens/impaginazione/Schermi.h"
 #include "engine/screens/Gara.h"
-#include "matchday/screens/Attesa.h"
+#include "frame/screens/Attesa.h"
 #include "support/Impaginazione.h"
 
 #include <QStringList>
