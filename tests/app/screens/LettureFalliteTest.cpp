@@ -6,24 +6,20 @@
 // (TestoLetturaFallita): what could not be read, that reading it changed
 // nothing, and why, the refused statement's error in the game's words;
 // never the reason alone, and nothing is written.
-#include "app/Registrazione.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
 #include "core/Schema.h"
-#include "core/Staff.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
-#include "matchday/CollegaGioco.h"
-#include "support/AgganciDiProva.h"
-#include "support/AppSchermi.h"
+#include "support/BancoDegliSchermi.h"
 #include "support/Detti.h"
 #include "support/FixtureCarriera.h"
-#include "support/FixtureSchermi.h"
 #include "support/LetturaRifiutata.h"
 #include "support/StatoCarriera.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -33,40 +29,19 @@
 namespace corvana::test {
 namespace {
 
-// The small career of the real base, every screen of the game registered,
-// the main frame over the desk; what the player is told, recorded (the
-// autopilot's message port) instead of the game's message box.
-struct Banco {
-    Banco()
-        : fx([] {
-              FixtureCarriera::Opzioni o;
-              o.baseCostruita = true;
-              return o;
-          }()) {
-        fx.cartella().collegaGrafica();
-        desk.emplace();
-        CollegaLogicaGioco();
-        RegistraTuttiGliSchermi();
-        CaricaStaff();
-        frame = FrameSulDesk(1024);
-        CollegaPorteGui();
+// The screens' bench, what the player is told recorded (the autopilot's
+// message port) instead of the game's message box.
+struct Banco : BancoDegliSchermi {
+    Banco() {
         porte().messaggi = &autopilota();
         autopilota().svuota();
     }
     ~Banco() {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<QDialog*>(w)) w->close();
-        frame.reset();
-        RegistroSchermi::istanza().impostaDesk(desk->desk());
-        RicollegaLogica();
-        Elabora();
     }
     Banco(const Banco&) = delete;
     Banco& operator=(const Banco&) = delete;
-
-    FixtureCarriera fx;
-    std::optional<DeskDiProva> desk;
-    std::unique_ptr<MDIMain> frame;
 };
 
 struct Lettura {

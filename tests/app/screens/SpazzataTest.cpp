@@ -29,13 +29,13 @@
 #include "app/screens/MotiviDellaSpazzata.h"
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
-#include "core/Staff.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
 #include "platform/base/Orologio.h"
 #include "playoffs/TurniPlayoff.h"
 #include "support/AgganciDiProva.h"
 #include "support/AppSchermi.h"
+#include "support/BancoDegliSchermi.h"
 #include "support/FixtureCarriera.h"
 #include "support/FixtureSchermi.h"
 #include "support/Intestazioni.h"
@@ -256,49 +256,12 @@ const std::vector<SchermoDaSpazzare> kSchermi{
 };
 // clang-format on
 
-// The small career of the real base the screens are opened on: its
-// pictures, the game's clock at the sweep's hour from here on, the game's
-// hooks, every screen of the game registered on a test desk, the staff
-// loaded, the career made ready (`prepara`), then the main frame over the
-// desk, what the player is told in the game's own message box. The desk and
-// the hooks as they were, once it goes.
-struct BancoDegliSchermi {
-    explicit BancoDegliSchermi(void (*prepara)(FixtureCarriera&) = nullptr)
-        : fx([] {
-              FixtureCarriera::Opzioni o;
-              o.baseCostruita = true;
-              return o;
-          }()) {
-        fx.cartella().collegaGrafica();
-        ImpostaAdesso(kOraDellaSpazzata);
-        desk.emplace();
-        CollegaLogicaGioco();
-        RegistraTuttiGliSchermi();
-        CaricaStaff();
-        if (prepara) prepara(fx);
-        frame = FrameSulDesk(1024);
-        CollegaPorteGui();
-    }
-    ~BancoDegliSchermi() {
-        frame.reset();
-        RegistroSchermi::istanza().impostaDesk(desk->desk());
-        RicollegaLogica();
-        Elabora();
-    }
-    BancoDegliSchermi(const BancoDegliSchermi&) = delete;
-    BancoDegliSchermi& operator=(const BancoDegliSchermi&) = delete;
-
-    FixtureCarriera fx;
-    std::optional<DeskDiProva> desk;
-    std::unique_ptr<MDIMain> frame;
-};
-
 class Spazzata : public ::testing::TestWithParam<SchermoDaSpazzare> {
 protected:
     void spazza(Rifiutate rifiutate) {
         const SchermoDaSpazzare& s = GetParam();
         if (s.nonAperto) GTEST_SKIP() << s.nonAperto;
-        BancoDegliSchermi banco(s.prepara);
+        BancoDegliSchermi banco(s.prepara, kOraDellaSpazzata);
         FixtureCarriera& fx = banco.fx;
         ASSERT_TRUE(RegistroSchermi::istanza().esiste(QLatin1String(s.nome)) || QLatin1String(s.nome) == kScrivania)
             << s.nome << " is not a screen of the registry";
@@ -375,7 +338,7 @@ const std::vector<AltraVista> kAltreViste{
 // (TitoliSenzaIntestazione), with what it shows pinned. Nothing may be told
 // meanwhile.
 TEST(TitoliDegliSchermi, EveryScreenTellsItsFailuresUnderTheHeadingItShowsInEachView) {
-    BancoDegliSchermi banco;
+    BancoDegliSchermi banco(nullptr, kOraDellaSpazzata);
     QString nome;
     ParametriSchermo vista;
     QSet<QString> visti;
