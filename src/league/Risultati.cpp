@@ -8,8 +8,6 @@
 #include "platform/db/Database.h"
 
 #include <QStringList>
-#include <algorithm>
-#include <initializer_list>
 
 namespace corvana {
 
@@ -150,14 +148,11 @@ VistaRisultati CaricaRisultati(Database& db, const QString& serieRichiesta) {
 }
 
 void ContinuaRisultati(const QString& S) {
-    const auto unoDi = [&S](std::initializer_list<const char*> codici) {
-        return std::any_of(codici.begin(), codici.end(),
-                           [&S](const char* c) { return S.compare(QLatin1String(c), Qt::CaseInsensitive) == 0; });
-    };
+    const auto tra = [&S](const QStringList& codici) { return codici.contains(S, Qt::CaseInsensitive); };
     if (SerieCampionato(S)) PortaSch().apri(QStringLiteral("ClassificaOld"), {{QStringLiteral("serie"), S}});
-    else if (unoDi({"CIS", "CIQ", "CIF"})) PortaSch().apri(QStringLiteral("FinalEight"), {});
-    else if (unoDi({"A24F", "A24S"})) PortaSch().apri(QStringLiteral("FinalFour"), {});
-    else if (unoDi({"B1O1", "B1O2", "B2O1", "B2O2"})) PortaSch().apri(QStringLiteral("Playout"), {{QStringLiteral("serie"), S}});
+    else if (tra({"CIS", "CIQ", "CIF"})) PortaSch().apri(QStringLiteral("FinalEight"), {});
+    else if (tra({"A24F", "A24S"})) PortaSch().apri(QStringLiteral("FinalFour"), {});
+    else if (tra({"B1O1", "B1O2", "B2O1", "B2O2"})) PortaSch().apri(QStringLiteral("Playout"), {{QStringLiteral("serie"), S}});
     else PortaSch().apri(QStringLiteral("TabPlayoff"), {{QStringLiteral("serie"), S}});
 }
 

@@ -66,7 +66,7 @@ ColoriMaglia Maglie::colori(const QString& codice, bool* conosciuto) const {
     }
     c.corpo = trovati[0].second;
     // one colour: its trim the ink that reads on it
-    c.finitura = trovati.size() > 1 ? trovati[1].second : InchiostroLeggibile(c.corpo, tavolozza::Carta, tavolozza::Inchiostro);
+    c.finitura = trovati.size() > 1 ? trovati[1].second : InchiostroSu(c.corpo);
     return c;
 }
 
@@ -215,8 +215,7 @@ QImage LogoClub(const DatiClub& club, const ColoriMaglia& colori, const Bandiere
         p.drawPolygon(QPolygonF({{0, 0}, {W * 0.22, 0}, {W * 0.34, H}, {0, H}}));
         p.restore();
         const QString due = pseudo ? (SquadraAllStar(club.id) ? QStringLiteral("AS") : QStringLiteral("SV")) : Sigla(club.squadra).left(2);
-        TestoAdattato(p, QRectF(W * 0.3, 0, W * 0.7, H), due, InchiostroLeggibile(fondo, tavolozza::Carta, tavolozza::Inchiostro), H * 0.62,
-                      Qt::AlignCenter, true);
+        TestoAdattato(p, QRectF(W * 0.3, 0, W * 0.7, H), due, InchiostroSu(fondo), H * 0.62, Qt::AlignCenter, true);
         return img;
     }
     // The emblem: a shield left of the initials.
@@ -280,7 +279,7 @@ QImage LogoClub(const DatiClub& club, const ColoriMaglia& colori, const Bandiere
     const QRectF area(e + 1, 0, W - e - 2, H);
     QColor fondo = nazionale ? tavolozza::Pannello : c1;
     Piastra(p, area.adjusted(0, H * 0.14, 0, -H * 0.14), fondo, fondo.darker(150), H * 0.15);
-    const QColor inchiostro = InchiostroLeggibile(fondo, tavolozza::Carta, tavolozza::Inchiostro);
+    const QColor inchiostro = InchiostroSu(fondo);
     TestoAdattato(p, area.adjusted(1, H * 0.14, -1, -H * 0.14), testo, inchiostro, H * 0.55, Qt::AlignCenter, true);
     if (!piccolo && !nazionale && !pseudo) p.fillRect(QRectF(area.left() + 3, H * 0.86 - 2, area.width() - 6, 2), c2);
     return img;

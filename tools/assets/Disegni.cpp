@@ -1,7 +1,6 @@
 #include "Disegni.h"
 #include "Simboli.h"
 #include "Stile.h"
-#include "platform/gui/Inchiostro.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -85,14 +84,14 @@ QImage Pulsante(const Voce& v, Stato stato) {
     case Stato::Normale:
         if (v.param.contains(QStringLiteral("colore"))) {  // a coloured button keeps its colour
             riempi = accento;
-            inchiostro = InchiostroLeggibile(accento, tavolozza::Carta, tavolozza::Inchiostro);
+            inchiostro = InchiostroSu(accento);
             bordo = accento.darker(130);
         }
         break;
     case Stato::Sopra:
         riempi = accento;
         bordo = accento.lighter(125);
-        inchiostro = InchiostroLeggibile(accento, tavolozza::Carta, tavolozza::Inchiostro);
+        inchiostro = InchiostroSu(accento);
         break;
     case Stato::Premuto:
         riempi = tavolozza::Notte;
@@ -200,7 +199,7 @@ QImage Distintivo(const Voce& v) {
     const QRectF r(0, 0, v.dimensione.width(), v.dimensione.height());
     const QColor fondo = Param(v, QStringLiteral("colore"), tavolozza::Blu);
     Piastra(p, r, fondo, fondo.darker(140), std::min(r.width(), r.height()) * 0.25);
-    const QColor testo = InchiostroLeggibile(fondo, tavolozza::Carta, tavolozza::Inchiostro);
+    const QColor testo = InchiostroSu(fondo);
     if (!v.simbolo.isEmpty() && v.testo.isEmpty()) DisegnaSimbolo(p, v.simbolo, r.adjusted(2, 2, -2, -2), testo);
     else TestoAdattato(p, r.adjusted(0, 0, 0, 0), v.testo, testo, r.height() * 0.7, Qt::AlignCenter, true);
     return img;
@@ -548,8 +547,7 @@ QImage LogoCompetizione(QSize s, const QString& sigla, const QColor& colore, con
         p.setPen(Qt::NoPen);
         p.setBrush(colore);
         p.drawEllipse(c.adjusted(0.5, 0.5, -0.5, -0.5));
-        TestoAdattato(p, c.adjusted(1, 1, -1, -1), sigla.left(2), InchiostroLeggibile(colore, tavolozza::Carta, tavolozza::Inchiostro),
-                      d * 0.6, Qt::AlignCenter, true);
+        TestoAdattato(p, c.adjusted(1, 1, -1, -1), sigla.left(2), InchiostroSu(colore), d * 0.6, Qt::AlignCenter, true);
         return img;
     }
     // Shield: a coloured badge with a ball, the initials and a ribbon.
@@ -566,7 +564,7 @@ QImage LogoCompetizione(QSize s, const QString& sigla, const QColor& colore, con
     p.setOpacity(0.9);
     Pallone(p, QRectF(c.center().x() - d * 0.17, c.top() + d * 0.12, d * 0.34, d * 0.34));
     p.setOpacity(1);
-    const QColor scritta = InchiostroLeggibile(colore, tavolozza::Carta, tavolozza::Inchiostro);
+    const QColor scritta = InchiostroSu(colore);
     TestoAdattato(p, QRectF(c.left() + d * 0.12, c.top() + d * 0.47, d * 0.76, d * 0.28), sigla, scritta, d * 0.26, Qt::AlignCenter, true);
     Q_UNUSED(titolo);
     return img;

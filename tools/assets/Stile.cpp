@@ -1,4 +1,5 @@
 #include "Stile.h"
+#include "platform/gui/Inchiostro.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -46,6 +47,8 @@ QColor Mescola(const QColor& a, const QColor& b, double t) {
     return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
                             float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
+
+QColor InchiostroSu(const QColor& fondo) { return InchiostroLeggibile(fondo, tavolozza::Carta, tavolozza::Inchiostro); }
 
 namespace {
 

@@ -36,6 +36,9 @@ QFont Carattere(double pixel, bool grassetto = true, bool condensato = false);
 // A colour by hex ("#1B222C") or by palette name ("arancio"); invalid otherwise.
 QColor ColoreDa(const QString& testo);
 QColor Mescola(const QColor& a, const QColor& b, double t);
+// The palette's text ink, light or dark, that reads better on `fondo`
+// (InchiostroLeggibile, platform/gui/Inchiostro.h).
+QColor InchiostroSu(const QColor& fondo);
 
 // How a caption fits the room `r`: the largest size from `pixel` down at
 // which it stands on one line, or on two (at a blank, or, with `sillabe`, a
